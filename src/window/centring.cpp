@@ -1,0 +1,42 @@
+#include "window/centring.h"
+
+#include <QWidget>
+
+#include "charts/chart_lines.h"
+#include "charts/layout_rules.h"
+#include "window/align.h"
+
+std::vector<CentringRow> centringRows() {
+  using A = CentringAxes;
+  std::vector<CentringRow> rows = {
+      {"PAN_Barra_Navegacion_Contenedor", "PAN_Footer", A::Horizontal},
+      {"PAN_Ayuda", "TAB_Ayuda", A::Horizontal},
+  };
+  for (const ChartLine& line : OPT_Lineas) {
+    const QString code = QString::fromLatin1(line.code);
+    rows.push_back({"GRID_" + code + "_L01", "PAGE_Miravanta", A::Both});
+    rows.push_back({"Datos_" + code + "_L01_IZ", "PAN_Datos_" + code + "_L01_IZ", A::Both});
+    rows.push_back({"Datos_" + code + "_L01_DE", "PAN_Datos_" + code + "_L01_DE", A::Both});
+  }
+  rows.push_back({"PAN_Amsler_Normal", "TAB_Amsler_Normal", A::Horizontal});
+  for (const char* picture : {"IMG_Amsler_Normal_FB_01", "IMG_Amsler_Normal_FB_02",
+                              "IMG_Amsler_Normal_FN_01", "IMG_Amsler_Normal_FN_02",
+                              "IMG_Amsler_Normal_R_01", "IMG_Amsler_Normal_R_02"})
+    rows.push_back({picture, "PAN_Amsler_Normal", A::Horizontal});
+  rows.push_back({"PAN_Amsler_Escotoma", "TAB_Amsler_Escotoma", A::Horizontal});
+  for (const char* picture :
+       {"IMG_Amsler_Escotoma_01", "IMG_Amsler_Escotoma_02", "IMG_Amsler_Escotoma_03"})
+    rows.push_back({picture, "PAN_Amsler_Escotoma", A::Horizontal});
+  return rows;
+}
+
+void Centra_objeto(QWidget* control, const QWidget* container) {
+  const int width = container->width();
+  const int height = container->height();
+  setLeft(control, centredOffset(width, control->width()));
+  setTop(control, centredOffset(height, control->height()));
+}
+
+void Centra_Objeto_Horizontal(QWidget* control, const QWidget* container) {
+  setLeft(control, centredOffset(container->width(), control->width()));
+}

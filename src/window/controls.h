@@ -1,0 +1,126 @@
+#pragma once
+// The small set of controls the window is built from. Shapes, panels, labels,
+// pictures and transparent buttons never take the focus: a click on them must
+// not move the focus into a page.
+#include <QColor>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+#include "window/align.h"
+
+// Colours are "none" when invalid: a control with no colour paints nothing.
+// A click lands on the topmost control under the pointer and on no other, so
+// every control takes the mouse presses it receives.
+
+// Rectangle-shaped container with an optional background colour.
+class Panel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Panel(QWidget* parent, const QString& name = {});
+  QColor color() const { return color_; }
+  void setColor(const QColor& color);
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QColor color_;
+};
+
+// A text whose background colour marks a choice.
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  explicit Label(QWidget* parent, const QString& name = {});
+  QColor color() const { return color_; }
+  void setColor(const QColor& color);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QColor color_;
+};
+
+// A filled rectangle without outline (page indicators, duochrome halves).
+class RectShape : public QWidget {
+  Q_OBJECT
+ public:
+  explicit RectShape(QWidget* parent, const QString& name = {});
+  QColor brushColor() const { return brush_; }
+  void setBrushColor(const QColor& color);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  QColor brush_;
+};
+
+// A picture drawn by a painter function into the control's rectangle; it
+// answers clicks while enabled.
+class Picture : public QWidget {
+  Q_OBJECT
+ public:
+  using Painter = std::function<void(QPainter&, const QRectF&)>;
+  explicit Picture(QWidget* parent, const QString& name = {});
+  void setPainter(Painter painter);
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Painter painter_;
+};
+
+// A button without face or border over a picture: it only takes clicks.
+class TransparentButton : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TransparentButton(QWidget* parent, const QString& name = {});
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Names and parents a new child in one step, the way every control is made.
+template <typename T>
+T* makeControl(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+  T* control = new T(parent, name);
+  setBounds(control, left, top, width, height);
+  return control;
+}
+
+// A framed group with a title over its top edge; its controls go into
+// client(), whose origin is the group's client area.
+class GroupBox : public Panel {
+  Q_OBJECT
+ public:
+  GroupBox(QWidget* parent, const QString& name);
+  QWidget* client() const { return client_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  Panel* client_;
+};

@@ -1,0 +1,42 @@
+#include "window/footer.h"
+
+#include "window/controls.h"
+#include "window/icons.h"
+
+namespace {
+
+Label* footerLine(QWidget* parent, const char* name, int left, int top, const QString& text) {
+  auto* label = makeControl<Label>(parent, name, left, top, 0, 0);
+  QFont font(QStringLiteral("Calibri Light"));
+  font.setPixelSize(11);
+  font.setBold(true);
+  label->setFont(font);
+  label->setText(text);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+Footer::Footer(QWidget* window) {
+  PAN_Footer = makeControl<Panel>(window, "PAN_Footer", 0, 0, window->width(), 64);
+  setAlign(PAN_Footer, Align::Bottom);
+
+  PAN_Barra_Navegacion_Contenedor = makeControl<Panel>(PAN_Footer, "PAN_Barra_Navegacion_Contenedor", 400, 15, 600, 35);
+  PAN_Barra_Navegacion = makeControl<Panel>(PAN_Barra_Navegacion_Contenedor, "PAN_Barra_Navegacion", 0, 0, 600, 25);
+  setAlign(PAN_Barra_Navegacion, Align::Top);
+  PAN_Barra_Navegacion_Senaladores =
+      makeControl<Panel>(PAN_Barra_Navegacion_Contenedor, "PAN_Barra_Navegacion_Senaladores", 0, 25, 600, 10);
+  setAlign(PAN_Barra_Navegacion_Senaladores, Align::Bottom);
+
+  BTN_VolverInicio_Ayuda = makeControl<Picture>(PAN_Footer, "BTN_VolverInicio_Ayuda", 0, 0, 68, 64);
+  BTN_VolverInicio_Ayuda->setPainter(paintHomeSymbol);
+  BTN_VolverInicio_Ayuda->setCursor(Qt::PointingHandCursor);
+  setAlign(BTN_VolverInicio_Ayuda, Align::Right);
+
+  LBL_Derechos_01 = footerLine(PAN_Footer, "LBL_Derechos_01", 15, 8,
+                               QStringLiteral("© 2026 Corvalunda Visión developers · Valencia · version 1.0"));
+  LBL_Derechos_02 = makeControl<Label>(PAN_Footer, "LBL_Derechos_02", 256, 0, 1, 1);
+  LBL_Derechos_2 = footerLine(PAN_Footer, "LBL_Derechos_2", 15, 37,
+                              QStringLiteral("Contact: corvalunda-vision@example.org"));
+}

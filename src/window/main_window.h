@@ -1,0 +1,121 @@
+#pragma once
+// The main window: the page control with its 26 pages over the footer, the
+// start-up sequence, resizing and the key preview.
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "charts/chart_lines.h"
+#include "config/configuration.h"
+#include "config/number_text.h"
+
+class AmslerPages;
+class ImageListPicture;
+class PageIndicators;
+struct HomeRows;
+class DuochromePage;
+class KeyPreview;
+class LinePages;
+class PageControl;
+class Panel;
+class QKeyEvent;
+struct Footer;
+struct ScreenGroup;
+
+struct WindowOptions {
+  // The regional number format of the configuration file's ratio.
+  NumberFormat numberFormat = NumberFormat::system();
+};
+
+class TFRM_MiravantaVision : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TFRM_MiravantaVision(WindowOptions options = {});
+  ~TFRM_MiravantaVision() override;
+
+  // Start-up, in the order Inicializar_Sistema runs them.
+  void FormCreate();
+  void Inicializar_Sistema();
+  void Inicializa_Datos_Optotipos();
+  void Optotipos_Cerca_Inicializa();
+  void Inicializar_Sistema_TomaDatosINI();
+  void Inicializar_Sistema_Datos_Defecto();
+  void Optotipos_Calcula_Tamano();
+  void Optotipos_Calcula_Tamanos_Lineas();
+  void Optotipos_Pone_Optotipo_Actual_INI();
+  void Optotipos_Pone_Optotipo_Defecto_INI();
+  void Astigmatismo_Inicializa();
+  void Inicializar_Sistema_Centra_Objetos();
+  void Inicializar_Idioma();
+
+  void FormResize();
+  void FormKeyUp(const QKeyEvent& key);
+
+  // Page indicators: clear all, then light the page showing.
+  void Barra_Navegacion_Inferior_QuitaColores();
+  void Barra_Navegacion_inferior_PoneColores();
+
+  // The body of the eleven family handlers (BTN_Optotipo_WeckerClick …) and
+  // of the fourteen line handlers (BTN_Tamano_13Click …).
+  void chooseFamily(int family);
+  void chooseLine(int line);
+  void BTN_Seleciona_Optotipo_Color_LBL_QuitaTodos();
+  void BTN_Seleciona_Optotipo_Linea_LBL_QuitaTodos();
+  void Optotipos_Cambia_a_Elegido();
+  // The body of the 26 page-entry handlers (TAB_InicioEnter …).
+  void pageEnter(int pageIndex);
+
+  // Runs a handler by its name; false if the window has none of that name.
+  bool runHandler(const QString& name);
+
+  // The start-up steps in the order they ran, for checking the sequence.
+  const QStringList& startupSteps() const { return startupSteps_; }
+
+  PageControl* PAGE_Miravanta;
+  ConfigurationValues GLO;
+  ChartTables OPT;
+
+  Footer& footer() const { return *footer_; }
+  LinePages& linePages() const { return *linePages_; }
+  DuochromePage& duochrome() const { return *duochrome_; }
+  AmslerPages& amsler() const { return *amsler_; }
+  ScreenGroup& screenGroup() const { return *screenGroup_; }
+  HomeRows& homeRows() const { return *homeRows_; }
+  PageIndicators& indicators() const { return *indicators_; }
+  // The picture of each cell, in the order of the cell table.
+  const std::vector<ImageListPicture*>& optotypePictures() const { return optotypePictures_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void step(const char* name);
+  void showConfiguration();
+  void resolveCentring();
+  void bindHandlers();
+
+  WindowOptions options_;
+  std::unique_ptr<Footer> footer_;
+  std::unique_ptr<LinePages> linePages_;
+  std::unique_ptr<DuochromePage> duochrome_;
+  std::unique_ptr<AmslerPages> amsler_;
+  std::unique_ptr<ScreenGroup> screenGroup_;
+  std::unique_ptr<HomeRows> homeRows_;
+  std::unique_ptr<PageIndicators> indicators_;
+  std::vector<ImageListPicture*> optotypePictures_;
+  Panel* PAN_Ayuda = nullptr;
+  KeyPreview* keyPreview_ = nullptr;
+  struct Placement {
+    QWidget* control;
+    QWidget* container;
+    bool both;
+  };
+  std::vector<Placement> centring_;
+  QStringList startupSteps_;
+  bool starting_ = false;
+};
+
+// The one window, while it exists.
+extern TFRM_MiravantaVision* FRM_MiravantaVision;

@@ -1,0 +1,43 @@
+#pragma once
+// A page control without tabs: one page shows at a time, or none (index -1).
+#include <QList>
+#include <QWidget>
+
+#include "window/align.h"
+
+class PageControl : public QWidget, public ArrangesChildren {
+  Q_OBJECT
+ public:
+  // `inset` is the margin between the control's edge and its pages.
+  explicit PageControl(QWidget* parent = nullptr, int inset = 4);
+  ~PageControl() override;
+
+  // Adds a new page named `name`; pages keep the order in which they are added.
+  QWidget* addPage(const QString& name);
+  int pageCount() const { return static_cast<int>(pages_.size()); }
+  QWidget* page(int index) const;
+  int indexOf(const QWidget* page) const;
+
+  int pageIndex() const { return index_; }
+  // Values below -1, from the page count up and the current index are
+  // ignored; -1 shows no page. The change takes effect before this returns.
+  void setPageIndex(int index);
+  QWidget* activePage() const { return page(index_); }
+  // A page that is not in the control gives index -1.
+  void setActivePage(QWidget* page);
+
+  void arrangeChildren() override;
+
+ signals:
+  // The input focus moved into `page` from outside it. A page change made by
+  // the program never emits this by itself.
+  void pageEntered(int index);
+
+ private:
+  void onFocusChanged(QWidget* old, QWidget* now);
+  int pageContaining(const QWidget* widget) const;
+
+  QList<QWidget*> pages_;
+  int index_ = -1;
+  int inset_;
+};
