@@ -1,0 +1,13 @@
+#pragma once
+// The illustrations and button pictures of the configuration page.
+#include <QRectF>
+
+class QPainter;
+
+namespace configpictures {
+void paintScreen(QPainter& painter, const QRectF& rect);    // a monitor with its width arrow
+void paintDistance(QPainter& painter, const QRectF& rect);  // an eye looking at a chart
+void paintCalculate(QPainter& painter, const QRectF& rect); // a calculator
+void paintSave(QPainter& painter, const QRectF& rect);      // a floppy disk
+void paintWarning(QPainter& painter, const QRectF& rect);   // a warning triangle
+}  // namespace configpictures

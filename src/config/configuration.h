@@ -1,0 +1,52 @@
+#pragma once
+// The calibration, distance, default family and language kept in the
+// configuration file, and the plain rules that read and write them.
+#include <QString>
+
+#include <cstdint>
+
+#include "config/ini_file.h"
+#include "config/number_text.h"
+
+// Opened by its bare name: it lives in the current working directory.
+inline constexpr char kConfigFileName[] = "Miravanta_Vision.INI";
+
+inline constexpr char kScreenSection[] = "Pantalla";
+inline constexpr char kFirstRunSection[] = "Configuracion";
+inline constexpr char kOptotypeSection[] = "Optotipos";
+inline constexpr char kLanguageSection[] = "Idioma";
+
+// Members are named as the keys that store them.
+struct ConfigurationValues {
+  int32_t GLO_PANTALLA_Resolucion_H = 0;
+  int32_t GLO_PANTALLA_Resolucion_V = 0;
+  int32_t GLO_PANTALLA_Tamano_H = 0;
+  int32_t GLO_PANTALLA_Tamano_V = 0;
+  float GLO_PANTALLA_Pixel_milimetro = 0.0f;
+  int32_t GLO_Distancia_Exploracion = 0;
+  int32_t GLO_Primera_Vez = 0;
+  int32_t GLO_OPT_Optotipo_Defecto = 1;
+  int32_t GLO_OPT_EscalaPorDefecto = 1;  // written, never read
+  int32_t GLO_Idioma_Activo = 1;
+  // The family now shown; starts as the default family.
+  int32_t GLO_Optotipo_Actual = 1;
+};
+
+// Every key with its default; the ratio is stored in single precision.
+void readConfiguration(const IniFile& ini, const NumberFormat& format, ConfigurationValues& values);
+
+// Until the screen data have been saved once (GLO_Primera_Vez = 1) every start
+// uses 550 x 320 mm, the screen's resolution, 2500 mm, family 1 and language 1.
+// Returns whether it applied. Writes nothing.
+bool applyFirstRunDefaults(ConfigurationValues& values, int screenWidth, int screenHeight);
+
+// The text of the pixel ratio label: at most 10 significant digits.
+QString pixelRatioText(float ratio, const NumberFormat& format);
+
+// The screen save: six screen keys, then GLO_Primera_Vez := 1. Stops at the
+// first write that fails and leaves its message in `error`.
+bool writeScreenData(IniFile& ini, ConfigurationValues& values, const NumberFormat& format,
+                     QString* error);
+// The optotype save: the default family, then the scale, always 1.
+bool writeOptotypeDefault(IniFile& ini, const ConfigurationValues& values, QString* error);
+bool writeLanguage(IniFile& ini, int32_t language, QString* error);

@@ -1,0 +1,115 @@
+#include "config/screen_group.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpressionValidator>
+
+#include "config/config_pictures.h"
+#include "window/controls.h"
+
+namespace {
+
+QFont boldFont(int pixels) {
+  QFont font(QStringLiteral("Calibri"));
+  font.setPixelSize(pixels);
+  font.setBold(true);
+  return font;
+}
+
+Label* title(QWidget* parent, const char* name, int left, int top, const QString& text,
+             const QColor& colour) {
+  auto* label = makeControl<Label>(parent, name, left, top, 0, 0);
+  label->setText(text);
+  label->setFont(boldFont(13));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  label->adjustSize();
+  return label;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int left, int top, bool digitsOnly,
+                const QString& hint) {
+  auto* line = new QLineEdit(parent);
+  line->setObjectName(name);
+  line->setGeometry(left, top, 80, 25);
+  line->setAlignment(Qt::AlignCenter);
+  line->setFont(boldFont(13));
+  line->setToolTip(hint);
+  line->setStyleSheet(QStringLiteral("QLineEdit { color: red; background: transparent; }"));
+  if (digitsOnly)
+    line->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), line));
+  return line;
+}
+
+Picture* picture(QWidget* parent, const char* name, int left, int top, int width, int height,
+                 Picture::Painter painter) {
+  auto* p = makeControl<Picture>(parent, name, left, top, width, height);
+  p->setPainter(std::move(painter));
+  return p;
+}
+
+}  // namespace
+
+ScreenGroup::ScreenGroup(QWidget* page) {
+  GRP_Configuracion_Pantalla = new GroupBox(page, QStringLiteral("GRP_Configuracion_Pantalla"));
+  setBounds(GRP_Configuracion_Pantalla, 0, 0, 1242, 169);
+  GRP_Configuracion_Pantalla->setColor(QColor(0xC0, 0xC0, 0xC0));
+  setAlign(GRP_Configuracion_Pantalla, Align::Top, 15);
+  QWidget* g = GRP_Configuracion_Pantalla->client();
+
+  auto* heading = makeControl<Label>(GRP_Configuracion_Pantalla, "LBL_Configuracion_Pantalla", 26, 0, 123, 25);
+  heading->setText(QStringLiteral("Pantalla"));
+  heading->setFont(boldFont(18));
+  // The title stands on the frame line, so it carries the page's ground.
+  heading->setColor(Qt::white);
+  heading->setAlignment(Qt::AlignCenter);
+
+  picture(g, "IMG_Configuracion_Pantalla", 32, 16, 130, 90, configpictures::paintScreen);
+  title(g, "LBL_Configuracion_Pantalla_Tamano", 344, 16, QStringLiteral("Tamaño"), Qt::blue);
+  title(g, "LBL_Configuracion_Pantalla_Resolucion", 464, 16, QStringLiteral("Resolución"), Qt::blue);
+  title(g, "LBL_Configuracion_Pantalla_Horizontal", 216, 40, QStringLiteral("Horizontal"), QColor(0, 0x80, 0));
+  title(g, "LBL_Configuracion_Pantalla_Vertical", 216, 79, QStringLiteral("Vertical"), QColor(0, 0x80, 0));
+
+  // Created in tab order.
+  EDIT_Pantalla_Tamano_Horizontal = edit(g, "EDIT_Pantalla_Tamano_Horizontal", 328, 34, true,
+                                         QStringLiteral("Tamaño Horizontal de la Pantalla en MILÍMETROS"));
+  EDIT_Pantalla_Tamano_Vertical = edit(g, "EDIT_Pantalla_Tamano_Vertical", 328, 71, true,
+                                       QStringLiteral("Tamaño de la Pantalla Vertical en MILÍMETROS"));
+  EDIT_Pantalla_Resolucion_Horizontal = edit(g, "EDIT_Pantalla_Resolucion_Horizontal", 456, 34, true,
+                                             QStringLiteral("Resolución Horizontal en PIXEL"));
+  EDIT_Pantalla_Resolucion_Vertical = edit(g, "EDIT_Pantalla_Resolucion_Vertical", 456, 71, true,
+                                           QStringLiteral("Resolucion Vertical en PIXEL"));
+
+  picture(g, "IMG_Configuracion_Pantalla_TomaResolucion", 568, 32, 64, 64, configpictures::paintCalculate);
+  auto* calculate = makeControl<TransparentButton>(g, "BTN_Configuracion_Pantalla_TomaResolucion", 568, 32, 64, 65);
+  calculate->setToolTip(QStringLiteral("Calcular Pixels/Milímetro"));
+
+  title(g, "LBL_Configuracion_Pantalla_Pixel_mm", 216, 118, QStringLiteral("Pixels/Milímetro"), QColor(0, 0x80, 0));
+  LBL_Pixel_MM = makeControl<Label>(g, "LBL_Pixel_MM", 328, 118, 80, 17);
+  LBL_Pixel_MM->setFont(boldFont(13));
+  LBL_Pixel_MM->setStyleSheet(QStringLiteral("color: red;"));
+
+  picture(g, "plShapeLine1", 680, 8, 24, 127, [](QPainter& p, const QRectF& r) {
+    p.fillRect(QRectF(r.center().x() - 1.5, r.top(), 3, r.height()), QColor(0, 0x80, 0x80));
+  });
+  picture(g, "IMG_Configuracion_Distancia", 736, 16, 130, 90, configpictures::paintDistance);
+  title(g, "LBL_Configuracion_Pantalla_Distancia", 912, 16, QStringLiteral("Distancia"), Qt::blue);
+  EDIT_Pantalla_Distancia_Exploracion = edit(g, "EDIT_Pantalla_Distancia_Exploracion", 904, 48, false,
+                                             QStringLiteral("Distancia de Exploración en MILÍMETROS"));
+
+  LBL_Pantalla_Guardado = makeControl<Label>(g, "LBL_Pantalla_Guardado", 736, 118, 338, 15);
+  LBL_Pantalla_Guardado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  BTN_Configuracion_Pantalla_Graba = picture(g, "BTN_Configuracion_Pantalla_Graba", 1160, 72, 64, 64,
+                                             configpictures::paintSave);
+  BTN_Configuracion_Pantalla_Graba->setCursor(Qt::PointingHandCursor);
+  BTN_Configuracion_Pantalla_Graba->setToolTip(QStringLiteral("Guardar Configuración de Pantalla"));
+  BTN_Configuracion_Pantalla_Graba->setEnabled(false);
+  // Made after the save button, so it lies on top and takes the clicks.
+  BTN_Configuracion_Pantalla_Disable = picture(g, "BTN_Configuracion_Pantalla_Disable", 1160, 73, 64, 63,
+                                               configpictures::paintWarning);
+  BTN_Configuracion_Pantalla_Disable->setCursor(Qt::CrossCursor);
+  BTN_Configuracion_Pantalla_Disable->setToolTip(QStringLiteral("Debes Calcular Primero los Pixel/Milímetro"));
+}

@@ -1,0 +1,77 @@
+// Feeds arbitrary bytes to the configuration file reading and to the number
+// parsers, and checks what must hold whatever the file holds.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "config/configuration.h"
+#include "config/ini_file.h"
+#include "config/number_text.h"
+
+namespace {
+
+const NumberFormat kPoint{QLatin1Char('.'), QLatin1Char(',')};
+const NumberFormat kComma{QLatin1Char(','), QLatin1Char('.')};
+
+void check(bool condition) {
+  if (!condition) std::abort();
+}
+
+void checkNumbers(const QString& text) {
+  if (const std::optional<int32_t> value = parseInteger(text))
+    check(parseInteger(QString::number(*value)) == value);
+  for (const NumberFormat& format : {kPoint, kComma}) {
+    const std::optional<double> value = parseFloat(text, format);
+    if (!value || std::isnan(*value)) continue;
+    // 17 digits hold every double: what is written reads back the same.
+    const std::optional<double> again = parseFloat(formatGeneral(*value, 17, format), format);
+    check(again.has_value() && *again == *value);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static QTemporaryDir dir;
+  static const QString path = dir.filePath(QString::fromLatin1(kConfigFileName));
+
+  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+      return 0;
+  }
+
+  for (const NumberFormat& format : {kPoint, kComma}) {
+    const IniFile ini(path);
+    ConfigurationValues values;
+    readConfiguration(ini, format, values);
+    applyFirstRunDefaults(values, 1920, 1080);
+    (void)pixelRatioText(values.GLO_PANTALLA_Pixel_milimetro, format);
+  }
+
+  // A write keeps the file readable, and a fresh reading finds the value.
+  {
+    IniFile ini(path);
+    QString error;
+    const bool written = writeLanguage(ini, 7, &error);
+    check(written != ini.isUnreadable());
+    if (written) {
+      const IniFile reread(path);
+      check(!reread.isUnreadable());
+      check(reread.readInteger(kLanguageSection, "GLO_Idioma_Activo", 0) == 7);
+    } else {
+      check(!error.isEmpty());
+    }
+  }
+
+  checkNumbers(QString::fromUtf8(bytes));
+  checkNumbers(QString::fromLatin1(bytes));
+  return 0;
+}

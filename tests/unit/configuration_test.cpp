@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <cmath>
+#include <limits>
+
+#include "config/configuration.h"
+#include "test_support.h"
+
+namespace {
+
+const NumberFormat kPoint{QLatin1Char('.'), QLatin1Char(',')};
+const NumberFormat kComma{QLatin1Char(','), QLatin1Char('.')};
+
+QList<QByteArray> nonEmptyLines(const QByteArray& text) {
+  QList<QByteArray> lines;
+  for (const QByteArray& line : text.split('\n'))
+    if (!line.trimmed().isEmpty()) lines.append(line);
+  return lines;
+}
+
+// Start-up steps 3 and 4 on a 1920 x 1080 screen.
+ConfigurationValues startWith(const NumberFormat& format = kPoint) {
+  ConfigurationValues values;
+  readConfiguration(IniFile(kConfigFileName), format, values);
+  applyFirstRunDefaults(values, 1920, 1080);
+  return values;
+}
+
+TEST(ConfigurationStart, FirstStartWithoutFileUsesTheScreen) {
+  ScopedWorkingDirectory dir;
+  for (const NumberFormat& format : {kPoint, kComma}) {
+    const ConfigurationValues v = startWith(format);
+    EXPECT_EQ(v.GLO_PANTALLA_Resolucion_H, 1920);
+    EXPECT_EQ(v.GLO_PANTALLA_Resolucion_V, 1080);
+    EXPECT_EQ(v.GLO_PANTALLA_Tamano_H, 550);
+    EXPECT_EQ(v.GLO_PANTALLA_Tamano_V, 320);
+    EXPECT_EQ(v.GLO_Distancia_Exploracion, 2500);
+    EXPECT_EQ(v.GLO_PANTALLA_Pixel_milimetro, static_cast<float>(1920.0 / 550.0));
+    EXPECT_EQ(v.GLO_OPT_Optotipo_Defecto, 1);
+    EXPECT_EQ(v.GLO_Optotipo_Actual, 1);
+    EXPECT_EQ(v.GLO_Idioma_Activo, 1);
+  }
+  EXPECT_EQ(pixelRatioText(startWith().GLO_PANTALLA_Pixel_milimetro, kPoint), QStringLiteral("3.4909091"));
+  EXPECT_EQ(pixelRatioText(startWith().GLO_PANTALLA_Pixel_milimetro, kComma), QStringLiteral("3,4909091"));
+  EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
+}
+
+constexpr char kSavedScreen[] =
+    "[Pantalla]\n"
+    "GLO_PANTALLA_Resolucion_H=1600\n"
+    "GLO_PANTALLA_Resolucion_V=900\n"
+    "GLO_PANTALLA_Tamano_H=250\n"
+    "GLO_PANTALLA_Tamano_V=140\n"
+    "GLO_PANTALLA_Pixel_milimetro=6.40000009536743\n"
+    "GLO_Distancia_Exploracion=3000\n";
+
+TEST(ConfigurationStart, SavedFlagDecidesWhatCounts) {
+  const struct {
+    const char* name;
+    QByteArray text;
+    bool firstRun;
+    int32_t family, language, width;
+  } cases[] = {
+      {"screen saved, no family or language", QByteArray(kSavedScreen) + "[Configuracion]\nGLO_Primera_Vez=1\n",
+       false, 1, 1, 250},
+      {"everything saved",
+       QByteArray(kSavedScreen) +
+           "[Configuracion]\nGLO_Primera_Vez=1\n[Optotipos]\nGLO_OPT_Optotipo_Defecto=4\n"
+           "[Idioma]\nGLO_Idioma_Activo=3\n",
+       false, 4, 3, 250},
+      {"family and language without the flag",
+       "[Optotipos]\nGLO_OPT_Optotipo_Defecto=4\n[Idioma]\nGLO_Idioma_Activo=3\n", true, 1, 1, 550},
+      {"flag 2 counts as never saved",
+       QByteArray(kSavedScreen) + "[Configuracion]\nGLO_Primera_Vez=2\n[Idioma]\nGLO_Idioma_Activo=3\n",
+       true, 1, 1, 550},
+      {"flag that is not a number", QByteArray(kSavedScreen) + "[Configuracion]\nGLO_Primera_Vez=yes\n",
+       true, 1, 1, 550},
+      {"names in another case",
+       "[PANTALLA]\nglo_pantalla_tamano_h=250\n[configuracion]\nglo_primera_vez=+1\n"
+       "[OPTOTIPOS]\nGLO_OPT_OPTOTIPO_DEFECTO=7\n[idioma]\nglo_idioma_activo=9\n",
+       false, 7, 9, 250},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedWorkingDirectory dir;
+    dir.writeFile(kConfigFileName, c.text);
+    ConfigurationValues v;
+    readConfiguration(IniFile(kConfigFileName), kPoint, v);
+    EXPECT_EQ(applyFirstRunDefaults(v, 1920, 1080), c.firstRun);
+    EXPECT_EQ(v.GLO_OPT_Optotipo_Defecto, c.family);
+    EXPECT_EQ(v.GLO_Optotipo_Actual, c.family);
+    EXPECT_EQ(v.GLO_Idioma_Activo, c.language);
+    EXPECT_EQ(v.GLO_PANTALLA_Tamano_H, c.width);
+  }
+}
+
+TEST(ConfigurationRead, EveryKeyAndItsDefault) {
+  ScopedWorkingDirectory dir;
+  dir.writeFile(kConfigFileName, QByteArray(kSavedScreen) + "[Configuracion]\nGLO_Primera_Vez=1\n");
+  ConfigurationValues v;
+  v.GLO_Optotipo_Actual = 9;  // a value from before plays no role
+  readConfiguration(IniFile(kConfigFileName), kPoint, v);
+  EXPECT_EQ(v.GLO_PANTALLA_Resolucion_H, 1600);
+  EXPECT_EQ(v.GLO_PANTALLA_Resolucion_V, 900);
+  EXPECT_EQ(v.GLO_PANTALLA_Tamano_H, 250);
+  EXPECT_EQ(v.GLO_PANTALLA_Tamano_V, 140);
+  EXPECT_EQ(v.GLO_PANTALLA_Pixel_milimetro, 6.4f);
+  EXPECT_EQ(v.GLO_Distancia_Exploracion, 3000);
+  EXPECT_EQ(v.GLO_Primera_Vez, 1);
+  EXPECT_EQ(v.GLO_OPT_Optotipo_Defecto, 1);
+  EXPECT_EQ(v.GLO_Optotipo_Actual, 1);
+  EXPECT_EQ(v.GLO_Idioma_Activo, 1);
+
+  dir.writeFile(kConfigFileName, "");
+  readConfiguration(IniFile(kConfigFileName), kPoint, v);
+  EXPECT_EQ(v.GLO_PANTALLA_Resolucion_H, 0);
+  EXPECT_EQ(v.GLO_PANTALLA_Tamano_V, 0);
+  EXPECT_EQ(v.GLO_PANTALLA_Pixel_milimetro, 0.0f);
+  EXPECT_EQ(v.GLO_Distancia_Exploracion, 0);
+  EXPECT_EQ(v.GLO_Primera_Vez, 0);
+}
+
+TEST(ConfigurationRead, RatioTexts) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* text;
+    float expected;  // NaN where a NaN is read
+  } cases[] = {
+      {"6.40000009536743", 6.4f}, {"6,40000009536743", 6.4f}, {" 3,5 ", 3.5f},
+      {"-3", -3.0f},              {"1e40", inf},              {"inf", inf},
+      {"-inf", -inf},             {"nan", NAN},               {"6.4.0", 0.0f},
+      {"1.234,5", 0.0f},          {"abc", 0.0f},              {"", 0.0f},
+  };
+  for (const auto& c : cases) {
+    for (const NumberFormat& format : {kPoint, kComma}) {
+      SCOPED_TRACE(c.text);
+      ScopedWorkingDirectory dir;
+      dir.writeFile(kConfigFileName, QByteArray("[Pantalla]\nGLO_PANTALLA_Pixel_milimetro=") + c.text + "\n");
+      ConfigurationValues v;
+      readConfiguration(IniFile(kConfigFileName), format, v);
+      if (std::isnan(c.expected))
+        EXPECT_TRUE(std::isnan(v.GLO_PANTALLA_Pixel_milimetro));
+      else
+        EXPECT_EQ(v.GLO_PANTALLA_Pixel_milimetro, c.expected);
+    }
+  }
+}
+
+TEST(ConfigurationRead, BadIntegersReadAsDefaults) {
+  ScopedWorkingDirectory dir;
+  dir.writeFile(kConfigFileName,
+                "[Pantalla]\nGLO_PANTALLA_Resolucion_H=2147483648\nGLO_PANTALLA_Resolucion_V=0x10\n"
+                "GLO_PANTALLA_Tamano_H=$10\nGLO_PANTALLA_Tamano_V=1e3\nGLO_Distancia_Exploracion=2.5\n"
+                "[Optotipos]\nGLO_OPT_Optotipo_Defecto=4 2\n[Idioma]\nGLO_Idioma_Activo=\n");
+  ConfigurationValues v;
+  readConfiguration(IniFile(kConfigFileName), kPoint, v);
+  EXPECT_EQ(v.GLO_PANTALLA_Resolucion_H, 0);
+  EXPECT_EQ(v.GLO_PANTALLA_Resolucion_V, 0);
+  EXPECT_EQ(v.GLO_PANTALLA_Tamano_H, 0);
+  EXPECT_EQ(v.GLO_PANTALLA_Tamano_V, 0);
+  EXPECT_EQ(v.GLO_Distancia_Exploracion, 0);
+  EXPECT_EQ(v.GLO_OPT_Optotipo_Defecto, 1);
+  EXPECT_EQ(v.GLO_Idioma_Activo, 1);
+}
+
+TEST(ConfigurationWrite, ScreenSaveWritesSevenKeysAndReloads) {
+  for (const NumberFormat& format : {kPoint, kComma}) {
+    const QString sep = format.decimalSeparator;
+    SCOPED_TRACE(sep.toStdString());
+    ScopedWorkingDirectory dir;
+    ConfigurationValues v = startWith(format);
+    v.GLO_PANTALLA_Resolucion_H = 1600;
+    v.GLO_PANTALLA_Tamano_H = 250;
+    v.GLO_PANTALLA_Pixel_milimetro = static_cast<float>(1600.0 / 250.0);
+    {
+      IniFile ini(kConfigFileName);
+      QString error;
+      ASSERT_TRUE(writeScreenData(ini, v, format, &error)) << error.toStdString();
+    }
+    EXPECT_EQ(v.GLO_Primera_Vez, 1);
+    const QByteArray ratioLine = "GLO_PANTALLA_Pixel_milimetro=6" + sep.toUtf8() + "40000009536743";
+    EXPECT_EQ(nonEmptyLines(dir.readFile(kConfigFileName)),
+              (QList<QByteArray>{"[Pantalla]", "GLO_PANTALLA_Resolucion_H=1600",
+                                 "GLO_PANTALLA_Resolucion_V=1080", "GLO_PANTALLA_Tamano_H=250",
+                                 "GLO_PANTALLA_Tamano_V=320", ratioLine,
+                                 "GLO_Distancia_Exploracion=2500", "[Configuracion]",
+                                 "GLO_Primera_Vez=1"}));
+
+    // The next start, under either separator (the mended reading).
+    for (const NumberFormat& next : {kPoint, kComma}) {
+      const ConfigurationValues reloaded = startWith(next);
+      EXPECT_EQ(reloaded.GLO_PANTALLA_Pixel_milimetro, 6.4f);
+      EXPECT_EQ(reloaded.GLO_PANTALLA_Tamano_H, 250);
+      EXPECT_EQ(pixelRatioText(reloaded.GLO_PANTALLA_Pixel_milimetro, next),
+                QString(QStringLiteral("6") + next.decimalSeparator + QStringLiteral("400000095")));
+    }
+  }
+}
+
+TEST(ConfigurationWrite, EachSaveWritesOnlyItsKeysInFirstWriteOrder) {
+  ScopedWorkingDirectory dir;
+  dir.writeFile(kConfigFileName, "; mine\n\n[Otro]\nclave=1\n");
+  ConfigurationValues v = startWith();
+  v.GLO_OPT_Optotipo_Defecto = 7;
+  v.GLO_OPT_EscalaPorDefecto = 5;  // the scale is written as 1 whatever it holds
+  v.GLO_Primera_Vez = 2;
+  QString error;
+  {
+    IniFile ini(kConfigFileName);
+    ASSERT_TRUE(writeLanguage(ini, 4, &error));
+  }
+  {
+    IniFile ini(kConfigFileName);
+    ASSERT_TRUE(writeOptotypeDefault(ini, v, &error));
+  }
+  {
+    IniFile ini(kConfigFileName);
+    ASSERT_TRUE(writeScreenData(ini, v, kPoint, &error));
+  }
+  {
+    IniFile ini(kConfigFileName);
+    ASSERT_TRUE(writeLanguage(ini, 2, &error));
+  }
+  const QList<QByteArray> lines = nonEmptyLines(dir.readFile(kConfigFileName));
+  EXPECT_EQ(lines.mid(0, 9),
+            (QList<QByteArray>{"; mine", "[Otro]", "clave=1", "[Idioma]", "GLO_Idioma_Activo=2",
+                               "[Optotipos]", "GLO_OPT_Optotipo_Defecto=7",
+                               "GLO_OPT_EscalaPorDefecto=1", "[Pantalla]"}));
+  EXPECT_EQ(lines.mid(lines.size() - 2), (QList<QByteArray>{"[Configuracion]", "GLO_Primera_Vez=1"}));
+
+  const ConfigurationValues reloaded = startWith();
+  EXPECT_EQ(reloaded.GLO_OPT_Optotipo_Defecto, 7);
+  EXPECT_EQ(reloaded.GLO_Optotipo_Actual, 7);
+  EXPECT_EQ(reloaded.GLO_Idioma_Activo, 2);
+}
+
+TEST(ConfigurationWrite, ScreenSaveStopsAtTheFirstFailure) {
+  ScopedWorkingDirectory dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir(kConfigFileName));
+  ConfigurationValues v = startWith();
+  EXPECT_EQ(v.GLO_Primera_Vez, 0);
+  IniFile ini(kConfigFileName);
+  QString error;
+  EXPECT_FALSE(writeScreenData(ini, v, kPoint, &error));
+  EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write Miravanta_Vision.INI: "))) << error.toStdString();
+  EXPECT_EQ(v.GLO_Primera_Vez, 0);
+  // Only the first key reached the document before the save failed.
+  EXPECT_EQ(ini.readInteger(kScreenSection, "GLO_PANTALLA_Resolucion_H", -1), 1920);
+  EXPECT_EQ(ini.readInteger(kScreenSection, "GLO_PANTALLA_Resolucion_V", -1), -1);
+
+  error.clear();
+  EXPECT_FALSE(writeOptotypeDefault(ini, v, &error));
+  EXPECT_FALSE(error.isEmpty());
+  error.clear();
+  EXPECT_FALSE(writeLanguage(ini, 3, &error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
