@@ -1,0 +1,97 @@
+#include "accessories/amsler_pages.h"
+
+#include <QPainter>
+
+#include "charts/layout_rules.h"
+#include "window/controls.h"
+
+namespace {
+
+using amsler::Picture;
+
+struct Variant {
+  const char* picture;
+  const char* icon;
+  Picture drawing;
+  bool iconEnabled;
+};
+
+constexpr Variant kGridVariants[] = {
+    {"IMG_Amsler_Normal_FB_01", "ICO_Amsler_Normal_FB_01", Picture::GridBlackOnWhite, true},
+    {"IMG_Amsler_Normal_FB_02", "ICO_Amsler_Normal_FB_02", Picture::GridBlackOnWhiteDiagonals, false},
+    {"IMG_Amsler_Normal_FN_01", "ICO_Amsler_Normal_FN_01", Picture::GridWhiteOnBlack, false},
+    {"IMG_Amsler_Normal_FN_02", "ICO_Amsler_Normal_FN_02", Picture::GridWhiteOnBlackDiagonals, false},
+    {"IMG_Amsler_Normal_R_01", "ICO_Amsler_Normal_R_01", Picture::GridRedOnBlack, false},
+    {"IMG_Amsler_Normal_R_02", "ICO_Amsler_Normal_R_02", Picture::GridRedOnBlackDiagonals, true},
+};
+
+constexpr Variant kScotomaVariants[] = {
+    {"IMG_Amsler_Escotoma_01", "ICO_Amsler_Escotoma_01", Picture::LinesEven, true},
+    {"IMG_Amsler_Escotoma_02", "ICO_Amsler_Escotoma_02", Picture::LinesDenseMiddle, true},
+    {"IMG_Amsler_Escotoma_03", "ICO_Amsler_Escotoma_03", Picture::DotField, true},
+};
+
+constexpr int kDesignSide = 350;
+constexpr int kPanelTop = 40;
+constexpr int kIconSide = 64;
+constexpr int kIconStep = 67;
+
+template <size_t N>
+AmslerPage build(QWidget* page, const char* prefix, const char* left, const char* right,
+                 const Variant (&variants)[N]) {
+  setAlign(makeControl<Panel>(page, left, 0, 0, 170, page->height()), Align::Left);
+  setAlign(makeControl<Panel>(page, right, 0, 0, 178, page->height()), Align::Right);
+
+  AmslerPage result;
+  const QString name = QString::fromLatin1(prefix);
+  result.panel = makeControl<Panel>(page, name, 0, kPanelTop, 400,
+                                    kDesignSide + kAmslerIconStripHeight);
+  for (const Variant& v : variants) {
+    auto* picture = makeControl<::Picture>(result.panel, v.picture, 0, 0, kDesignSide, kDesignSide);
+    const Picture drawing = v.drawing;
+    picture->setPainter([drawing](QPainter& p, const QRectF& r) { amsler::paint(p, drawing, r); });
+    picture->setVisible(&v == &variants[0]);
+    result.pictures.push_back(picture);
+  }
+  result.iconStrip = makeControl<Panel>(result.panel, name + "_Botones", 0, 0, 400,
+                                        kAmslerIconStripHeight);
+  setAlign(result.iconStrip, Align::Bottom);
+  int x = 0;
+  for (const Variant& v : variants) {
+    auto* icon = makeControl<::Picture>(result.iconStrip, v.icon, x, 0, kIconSide, kIconSide);
+    const Picture drawing = v.drawing;
+    icon->setPainter([drawing](QPainter& p, const QRectF& r) {
+      p.drawPixmap(r.topLeft(), amsler::renderIcon(drawing, static_cast<int>(r.width())));
+    });
+    icon->setCursor(Qt::PointingHandCursor);
+    icon->setEnabled(v.iconEnabled);
+    result.icons.push_back(icon);
+    x += kIconStep;
+  }
+  return result;
+}
+
+void size(const AmslerPage& page, int side) {
+  setWidth(page.panel, side);
+  setHeight(page.panel, page.panel->width() + kAmslerIconStripHeight);
+  for (::Picture* picture : page.pictures) {
+    setWidth(picture, page.panel->width());
+    setHeight(picture, page.panel->width());
+  }
+  if (page.pictures.front()->width() < kAmslerMinimumPanelWidth)
+    setWidth(page.panel, kAmslerMinimumPanelWidth);
+}
+
+}  // namespace
+
+AmslerPages::AmslerPages(QWidget* gridPage, QWidget* scotomaPage)
+    : grid_(build(gridPage, "PAN_Amsler_Normal", "PAN_Amsler_Normal_IZDA", "PAN_Amsler_Normal_DCHA",
+                  kGridVariants)),
+      scotoma_(build(scotomaPage, "PAN_Amsler_Escotoma", "PAN_Escotoma_IZDA", "PAN_Escotoma_DCHA",
+                     kScotomaVariants)) {}
+
+void AmslerPages::layout(float pixelsPerMm) {
+  const int side = amslerSide(pixelsPerMm);
+  size(grid_, side);
+  size(scotoma_, side);
+}

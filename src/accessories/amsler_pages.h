@@ -1,0 +1,31 @@
+#pragma once
+// The Amsler grid page and the scotoma page: one grid picture at a time, 100
+// mm square on the calibrated screen, with a strip of pick icons beneath.
+#include <vector>
+
+#include "accessories/amsler_pictures.h"
+
+class Panel;
+class Picture;
+class QWidget;
+
+struct AmslerPage {
+  Panel* panel = nullptr;
+  std::vector<Picture*> pictures;
+  Panel* iconStrip = nullptr;
+  std::vector<Picture*> icons;
+};
+
+class AmslerPages {
+ public:
+  AmslerPages(QWidget* gridPage, QWidget* scotomaPage);
+  const AmslerPage& grid() const { return grid_; }
+  const AmslerPage& scotoma() const { return scotoma_; }
+
+  // Panel and picture sizes for the screen's pixels per millimetre.
+  void layout(float pixelsPerMm);
+
+ private:
+  AmslerPage grid_;
+  AmslerPage scotoma_;
+};

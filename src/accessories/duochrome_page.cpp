@@ -1,0 +1,77 @@
+#include "accessories/duochrome_page.h"
+
+#include "charts/cell_table.h"
+#include "charts/layout_rules.h"
+#include "charts/optotype_image_list.h"
+#include "window/controls.h"
+
+namespace {
+
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+
+const OptotypeCell& duochromeCell(int line, int column) {
+  for (const OptotypeCell& cell : kOptotypeCells)
+    if (QLatin1String(cell.page) == QLatin1String("TAB_Duocrome") && cell.line == line &&
+        cell.column == column)
+      return cell;
+  throw std::logic_error("duochrome cell missing from the cell table");
+}
+
+}  // namespace
+
+DuochromePage::DuochromePage(QWidget* page) : page_(page) {
+  green_ = makeControl<RectShape>(page, "RECT_Duocrome_Verde", 0, 0, page->width() / 2, page->height());
+  green_->setBrushColor(kGreen);
+  setAlign(green_, Align::Left);
+  red_ = makeControl<RectShape>(page, "RECT_Duocrome_Rojo", 0, 0, page->width() / 2, page->height());
+  red_->setBrushColor(kRed);
+  setAlign(red_, Align::Left);
+
+  // Optotype, empty, ... on green; then mirrored on red, two empty cells
+  // meeting in the middle.
+  static constexpr bool kOptotypeAt[12] = {true,  false, true,  false, true,  false,
+                                           false, true,  false, true,  false, true};
+  for (int l = 0; l < 3; ++l) {
+    const QString tag = QStringLiteral("L%1").arg(l + 1, 2, 10, QLatin1Char('0'));
+    lines_[l] = makeControl<Panel>(page, "GRID_Duocrome_" + tag, 0, 0, 0, 0);
+    int optotypes = 0, empties = 0;
+    for (int place = 0; place < 12; ++place) {
+      const bool optotype = kOptotypeAt[place];
+      const int k = optotype ? ++optotypes : ++empties;
+      const QString name = QStringLiteral("%1_Duocrome_%2_%3")
+                               .arg(optotype ? "EspacioVacio_Optotipo" : "EspacioVacio", tag)
+                               .arg(k, 2, 10, QLatin1Char('0'));
+      auto* cell = makeControl<Panel>(lines_[l], name, 0, 0, 0, 0);
+      cell->setColor(place < 6 ? kGreen : kRed);
+      setAlign(cell, Align::Left);
+      if (optotype) {
+        const OptotypeCell& entry = duochromeCell(l + 1, k);
+        auto* picture = new ImageListPicture(cell, QString::fromLatin1(entry.picture),
+                                             IMAGE_LST_Optotipos, entry.design);
+        setAlign(picture, Align::Client);
+        pictures_.push_back(picture);
+      }
+      cells_[l].push_back(cell);
+    }
+  }
+}
+
+void DuochromePage::layout(const std::array<float, kLineCount>& sizes) {
+  const int pageWidth = page_->width();
+  const int pageHeight = page_->height();
+  for (int l = 0; l < 3; ++l) {
+    const DuochromeGeometry g =
+        duochromeLine(l, sizes[kChartLines[l] - 1], pageWidth, pageHeight);
+    setHeight(lines_[l], g.height);
+    setWidth(lines_[l], g.width);
+    for (Panel* cell : cells_[l]) {
+      setHeight(cell, g.height);
+      setWidth(cell, g.height);
+    }
+    setLeft(lines_[l], g.left);
+    setTop(lines_[l], g.top);
+  }
+  setWidth(green_, duochromeGreenWidth(pageWidth));
+  setWidth(red_, duochromeRedWidth(pageWidth));
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The duochrome page: a green and a red half carrying three lines of
+// optotypes, three on each colour.
+#include <array>
+#include <vector>
+
+#include "charts/chart_lines.h"
+
+class ImageListPicture;
+class Panel;
+class RectShape;
+class QWidget;
+
+class DuochromePage {
+ public:
+  explicit DuochromePage(QWidget* page);
+  // The chart lines whose sizes the three lines take.
+  static constexpr std::array<int, 3> kChartLines = {10, 11, 12};
+
+  // Sizes and places the lines and halves for the page's size now.
+  void layout(const std::array<float, kLineCount>& sizes);
+
+  RectShape* green() const { return green_; }
+  RectShape* red() const { return red_; }
+  Panel* line(int i) const { return lines_[i]; }
+  const std::vector<ImageListPicture*>& pictures() const { return pictures_; }
+
+ private:
+  QWidget* page_;
+  RectShape* green_;
+  RectShape* red_;
+  std::array<Panel*, 3> lines_{};
+  std::array<std::vector<Panel*>, 3> cells_;
+  std::vector<ImageListPicture*> pictures_;
+};

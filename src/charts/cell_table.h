@@ -1,0 +1,18 @@
+#pragma once
+// Every optotype cell of the chart: where it stands, which orientation entry it
+// reads and the pictures of the families that fix a picture per cell. The
+// picture switch walks the rows in this order.
+#include <array>
+
+struct OptotypeCell {
+  const char* picture;  // name of the picture control
+  const char* page;
+  int line;             // chart line 1..14, or duochrome line 1..3 on TAB_Duocrome
+  int column;           // optotype position within its line, from 1
+  int entry;            // index into OPT_Orientacion
+  int numerico, snellen, sloam, figuras;
+  int design;           // picture shown before any family is chosen
+};
+
+constexpr int kOptotypeCellCount = 74;
+extern const std::array<OptotypeCell, kOptotypeCellCount> kOptotypeCells;

@@ -1,0 +1,36 @@
+#pragma once
+// The fourteen distance lines of the chart: constant data, the same in every
+// language, calibration and family.
+#include <array>
+#include <cstdint>
+
+struct ChartLine {
+  int number;            // 1..14, largest first
+  const char* page;      // the page that shows the line
+  int pageIndex;         // number + 3
+  const char* code;      // P001..P014, part of every control name on the page
+  double logMar;
+  float angle;           // visual angle in radians, as stored (not derived from LogMAR)
+  const char* logMarCaption;
+  const char* efficiencyCaption;
+  const char* decimalCaption;
+  const char* fiveMetreCaption;
+  int cells;             // 2 × optotypes + 1
+  int optotypes;
+};
+
+constexpr int kLineCount = 14;
+
+// Indexed by line number − 1.
+extern const std::array<ChartLine, kLineCount> OPT_Lineas;
+const ChartLine& chartLine(int number);
+
+// The values the start fills in; indexed by line number − 1 and by cell entry.
+struct ChartTables {
+  std::array<float, kLineCount> OPT_MAR_Radianes{};
+  std::array<int32_t, 56> OPT_Orientacion{};
+  std::array<float, kLineCount> OPT_Letra_Pixeles{};
+};
+
+// Fills the angles and the cell orientations.
+void fillChartTables(ChartTables& tables);

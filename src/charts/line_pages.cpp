@@ -1,0 +1,117 @@
+#include "charts/line_pages.h"
+
+#include <QFont>
+
+#include "charts/cell_table.h"
+#include "charts/layout_rules.h"
+#include "charts/optotype_image_list.h"
+#include "window/align.h"
+#include "window/centring.h"
+#include "window/controls.h"
+#include "window/page_control.h"
+
+namespace {
+
+constexpr int kStripWidth = 130;
+constexpr int kBoxHeight = 74;
+constexpr int kCaptionHeight = 33;
+const QColor kStripColour(0xF0, 0xF0, 0xF0);
+
+QString numbered(const char* prefix, const ChartLine& line, int k) {
+  return QStringLiteral("%1_%2_L01_%3").arg(prefix, line.code).arg(k, 2, 10, QLatin1Char('0'));
+}
+
+QString emptyCellName(const ChartLine& line, int k) {
+  if (line.number == 2 && k == 3) return QStringLiteral("EspacioVacio_P002_L01_3");
+  return numbered("EspacioVacio", line, k);
+}
+
+QString optotypeCellName(const ChartLine& line, int k) {
+  return numbered(line.number <= 3 ? "Optotipo" : "Optotipo_EspacioVacio", line, k);
+}
+
+const OptotypeCell& cellAt(const ChartLine& line, int column) {
+  for (const OptotypeCell& cell : kOptotypeCells)
+    if (QLatin1String(cell.page) == QLatin1String(line.page) && cell.column == column) return cell;
+  throw std::logic_error("optotype cell missing from the cell table");
+}
+
+Label* caption(QWidget* box, const QString& name, Align align) {
+  auto* label = makeControl<Label>(box, name, 0, 0, kStripWidth, kCaptionHeight);
+  label->setAlignment(Qt::AlignCenter);
+  QFont font(QStringLiteral("Calibri"));
+  font.setPixelSize(22);
+  font.setBold(true);
+  label->setFont(font);
+  setAlign(label, align);
+  return label;
+}
+
+Panel* strip(QWidget* page, const QString& name, Align align) {
+  auto* panel = makeControl<Panel>(page, name, 0, 0, kStripWidth, page->height());
+  panel->setColor(kStripColour);
+  setAlign(panel, align);
+  return panel;
+}
+
+}  // namespace
+
+LinePages::LinePages(PageControl* pages) {
+  for (const ChartLine& line : OPT_Lineas) build(line, pages->page(line.pageIndex));
+}
+
+void LinePages::build(const ChartLine& line, QWidget* page) {
+  LinePage& p = pages_[line.number - 1];
+  p.line = &line;
+  p.page = page;
+  const QString code = QString::fromLatin1(line.code);
+
+  p.leftStrip = strip(page, "PAN_Datos_" + code + "_L01_IZ", Align::Left);
+  p.leftBox = makeControl<Panel>(p.leftStrip, "Datos_" + code + "_L01_IZ", 0, 0, kStripWidth, kBoxHeight);
+  p.captions[0] = caption(p.leftBox, "LBL_LogMAR_" + code + "_L01", Align::Top);
+  p.captions[1] = caption(p.leftBox, "LBL_Eficiencia_" + code + "_L01", Align::Bottom);
+  p.rightStrip = strip(page, "PAN_Datos_" + code + "_L01_DE", Align::Right);
+  p.rightBox = makeControl<Panel>(p.rightStrip, "Datos_" + code + "_L01_DE", 0, 0, kStripWidth, kBoxHeight);
+  p.captions[2] = caption(p.rightBox, "LBL_Decimal_" + code + "_L01", Align::Top);
+  p.captions[3] = caption(p.rightBox, "LBL_NotacionDistancia_" + code + "_L01", Align::Bottom);
+
+  p.grid = makeControl<Panel>(page, "GRID_" + code + "_L01", 0, 0, 0, 0);
+  for (int k = 1; k <= line.cells; ++k) {
+    const bool optotype = k % 2 == 0;
+    const bool last = k == line.cells;
+    const QString name = optotype ? optotypeCellName(line, k / 2) : emptyCellName(line, (k + 1) / 2);
+    auto* cell = makeControl<Panel>(p.grid, name, 0, 0, 0, 0);
+    // Lines 0.8 and 0.7 keep their last empty cell after the optotypes;
+    // elsewhere it holds the right edge.
+    const bool rightAligned = last && line.number != 4 && line.number != 5;
+    setAlign(cell, rightAligned ? Align::Right : Align::Left);
+    if (optotype) {
+      const OptotypeCell& entry = cellAt(line, k / 2);
+      auto* picture = new ImageListPicture(cell, QString::fromLatin1(entry.picture),
+                                           IMAGE_LST_Optotipos, entry.design);
+      setAlign(picture, Align::Client);
+      pictures_.push_back(picture);
+    }
+    p.cells.push_back(cell);
+  }
+}
+
+void LinePages::layout(const std::array<float, kLineCount>& sizes, const QWidget* pageControl) {
+  for (LinePage& p : pages_) {
+    const ChartLine& line = *p.line;
+    p.captions[0]->setText(QString::fromUtf8(line.logMarCaption));
+    p.captions[1]->setText(QString::fromUtf8(line.efficiencyCaption));
+    p.captions[2]->setText(QString::fromUtf8(line.decimalCaption));
+    p.captions[3]->setText(QString::fromUtf8(line.fiveMetreCaption));
+    const LineGeometry g = lineGeometry(sizes[line.number - 1], line.cells);
+    setHeight(p.grid, g.height);
+    setWidth(p.grid, g.width);
+    for (Panel* cell : p.cells) {
+      setHeight(cell, g.height);
+      setWidth(cell, g.height);
+    }
+    Centra_objeto(p.grid, pageControl);
+    Centra_objeto(p.leftBox, p.leftStrip);
+    Centra_objeto(p.rightBox, p.rightStrip);
+  }
+}

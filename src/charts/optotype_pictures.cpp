@@ -1,0 +1,131 @@
+#include "charts/optotype_pictures.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <array>
+#include <cmath>
+#include <mutex>
+
+#include "charts/art/figures.h"
+#include "charts/art/glyphs.h"
+#include "charts/art/shape.h"
+
+namespace optotypes {
+namespace {
+
+using art::kSide;
+using art::kUnit;
+
+QPainterPath unitPolygon(std::initializer_list<QPointF> unitPoints) {
+  QPolygonF points;
+  for (const QPointF& p : unitPoints) points << p * kUnit;
+  QPainterPath path;
+  path.addPolygon(points);
+  path.closeSubpath();
+  path.setFillRule(Qt::WindingFill);
+  return path;
+}
+
+// The four tumbling figures, open to the right; each is one simple outline, so
+// no overlap can leave a seam or a hole.
+QPainterPath squareC() {
+  return unitPolygon({{0, 0}, {5, 0}, {5, 1}, {1, 1}, {1, 4}, {5, 4}, {5, 5}, {0, 5}});
+}
+
+QPainterPath tumblingE() {
+  return unitPolygon({{0, 0}, {5, 0}, {5, 1}, {1, 1}, {1, 2}, {5, 2}, {5, 3}, {1, 3}, {1, 4},
+                      {5, 4}, {5, 5}, {0, 5}});
+}
+
+QPainterPath slottedSquare() {
+  return unitPolygon({{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {1, 1}, {1, 4}, {4, 4}, {4, 3},
+                      {5, 3}, {5, 5}, {0, 5}});
+}
+
+QPainterPath landoltRing() {
+  // Outer diameter five units, stroke one, the gap one unit high with parallel
+  // edges, as in the standard ring.
+  const double c = 2.5 * kUnit, outer = 2.5 * kUnit, inner = 1.5 * kUnit, half = 0.5 * kUnit;
+  const double outerAngle = std::asin(half / outer) * 180 / M_PI;
+  const double innerAngle = std::asin(half / inner) * 180 / M_PI;
+  const QRectF outerFrame(c - outer, c - outer, 2 * outer, 2 * outer);
+  const QRectF innerFrame(c - inner, c - inner, 2 * inner, 2 * inner);
+  QPainterPath path;
+  path.arcMoveTo(outerFrame, outerAngle);
+  path.arcTo(outerFrame, outerAngle, 360 - 2 * outerAngle);
+  path.arcTo(innerFrame, -innerAngle, -(360 - 2 * innerAngle));
+  path.closeSubpath();
+  return path;
+}
+
+const char kSansLetters[] = "ABCDEFGHIJKLMNOPQRSTUVXYZ";  // no W
+const char kSerifLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+constexpr int kFirstColour = 41;
+const QColor kColours[4] = {QColor(255, 255, 0), QColor(0, 0, 255), QColor(255, 0, 0),
+                            QColor(0, 128, 0)};
+
+QPainterPath buildPicture(int index) {
+  if (index < 16) {
+    const int turns = index % 4;
+    switch (index / 4) {
+      case 0: return art::turned(squareC(), turns);
+      case 1: return art::turned(tumblingE(), turns);
+      case 2: return art::turned(slottedSquare(), turns);
+      default: return art::turned(landoltRing(), turns);
+    }
+  }
+  if (index < 26) return art::digitGlyph(index - 16);
+  if (index < 30) return art::outlineFigure(static_cast<art::Outline>(index - 26));
+  if (index < 34) return art::turned(art::handPointingRight(), index - 30);
+  if (index < 41) return art::animalSilhouette(static_cast<art::Animal>(index - 34));
+  if (index < 45) return {};  // the colour squares are not outlines
+  if (index < 70) return art::sansLetter(kSansLetters[index - 45]);
+  return art::serifLetter(kSerifLetters[index - 70]);
+}
+
+// Outlines are built once, in design units, and scaled to each cell as it is painted.
+const QPainterPath& picturePath(int index) {
+  static std::array<QPainterPath, kPictureCount> paths;
+  static std::array<std::once_flag, kPictureCount> built;
+  std::call_once(built[index], [index] { paths[index] = buildPicture(index); });
+  return paths[index];
+}
+
+}  // namespace
+
+void paint(QPainter& painter, int index, const QRectF& square) {
+  if (index < 0 || index >= kPictureCount) return;
+  if (!std::isfinite(square.x()) || !std::isfinite(square.y()) || !std::isfinite(square.width()) ||
+      !std::isfinite(square.height()) || square.width() <= 0 || square.height() <= 0)
+    return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(Qt::NoPen);
+  if (index >= kFirstColour && index < kFirstColour + 4) {
+    // The middle three fifths of the square.
+    const QRectF middle(square.x() + square.width() / 5, square.y() + square.height() / 5,
+                        square.width() * 3 / 5, square.height() * 3 / 5);
+    painter.fillRect(middle, kColours[index - kFirstColour]);
+  } else {
+    painter.translate(square.topLeft());
+    painter.scale(square.width() / kSide, square.height() / kSide);
+    painter.fillPath(picturePath(index), Qt::black);
+  }
+  painter.restore();
+}
+
+QImage render(int index, int side) {
+  if (side <= 0) return {};
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  paint(painter, index, QRectF(0, 0, side, side));
+  return image;
+}
+
+}  // namespace optotypes

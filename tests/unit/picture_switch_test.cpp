@@ -1,0 +1,86 @@
+// Which picture each cell shows in each family.
+#include <gtest/gtest.h>
+#include <set>
+
+#include "charts/cell_table.h"
+#include "charts/chart_lines.h"
+#include "charts/optotype_pictures.h"
+#include "charts/picture_switch.h"
+
+namespace {
+
+const std::array<int32_t, 56>& orientation() {
+  static const ChartTables tables = [] {
+    ChartTables t;
+    fillChartTables(t);
+    return t;
+  }();
+  return tables.OPT_Orientacion;
+}
+
+const OptotypeCell& cell(const char* name) {
+  for (const OptotypeCell& c : kOptotypeCells)
+    if (std::string(c.picture) == name) return c;
+  throw std::logic_error(name);
+}
+
+TEST(PictureSwitch, EdgeCases) {
+  struct Case {
+    int family;
+    const char* cell;
+    int picture;
+  } cases[] = {
+      {0, "Optotipo_Imagen_P001_L001_01", -1},
+      {12, "Optotipo_Imagen_P001_L001_01", -1},
+      {1, "Optotipo_Imagen_P001_L001_01", 0},
+      {11, "Optotipo_Imagen_P001_L001_01", 41},
+      {8, "Optotipo_Imagen_P002_L001_02", 27},
+      {6, "Optotipo_Imagen_P012_L01_01", 71},
+      {7, "Optotipo_Imagen_P012_L01_01", 66},
+      {5, "Optotipo_Duocrome__L01_02", 24},
+      {5, "Optotipo_Duocrome_L01_06", 18},
+      {2, "Optotipo_Imagen_P003_L01_02", 7},
+      {10, "Optotipo_Imagen_P001_L001_01", 37},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pictureFor(c.family, cell(c.cell), orientation()), c.picture) << c.family << " " << c.cell;
+}
+
+TEST(PictureSwitch, SharedEntryGivesTheSamePictureInOrientationFamilies) {
+  for (int family : {1, 2, 3, 4, 8, 9, 11})
+    EXPECT_EQ(pictureFor(family, cell("Optotipo_Duocrome__L01_02"), orientation()),
+              pictureFor(family, cell("Optotipo_Duocrome_L01_06"), orientation()));
+}
+
+TEST(PictureSwitch, EveryIndexLiesInTheList) {
+  for (int family = 1; family <= 11; ++family) {
+    std::set<int> used;
+    for (const OptotypeCell& c : kOptotypeCells) {
+      const int picture = pictureFor(family, c, orientation());
+      EXPECT_GE(picture, 0);
+      EXPECT_LT(picture, optotypes::kPictureCount);
+      used.insert(picture);
+    }
+    EXPECT_FALSE(used.empty());
+  }
+}
+
+TEST(CellTable, EntriesAndPlaces) {
+  std::set<std::string> names;
+  for (const OptotypeCell& c : kOptotypeCells) {
+    names.insert(c.picture);
+    EXPECT_TRUE(c.entry >= 0 && c.entry < 56);
+    EXPECT_TRUE(c.design >= 4 && c.design <= 7);
+  }
+  EXPECT_EQ(names.size(), kOptotypeCells.size());
+  // The chart cells read their own entries 0..55 in table order.
+  for (int i = 0; i < 56; ++i) EXPECT_EQ(kOptotypeCells[i].entry, i);
+  for (int line = 1; line <= kLineCount; ++line) {
+    int count = 0;
+    for (const OptotypeCell& c : kOptotypeCells)
+      if (std::string(c.page) == chartLine(line).page) ++count;
+    EXPECT_EQ(count, chartLine(line).optotypes) << line;
+  }
+}
+
+}  // namespace

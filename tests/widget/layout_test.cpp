@@ -1,0 +1,155 @@
+// The line pages, the duochrome page and the Amsler pages as laid out at
+// start from a prepared configuration file.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "accessories/amsler_pages.h"
+#include "accessories/duochrome_page.h"
+#include "charts/layout_rules.h"
+#include "charts/line_pages.h"
+#include "test_support.h"
+#include "window/controls.h"
+#include "window/image_list_picture.h"
+#include "window/main_window.h"
+#include "window/page_control.h"
+
+namespace {
+
+QByteArray savedScreen(int distance, const char* ratio) {
+  return QByteArray("[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Resolucion_V=1080\n"
+                    "GLO_PANTALLA_Tamano_H=550\nGLO_PANTALLA_Tamano_V=320\nGLO_PANTALLA_Pixel_milimetro=") +
+         ratio + "\nGLO_Distancia_Exploracion=" + QByteArray::number(distance) +
+         "\n[Configuracion]\nGLO_Primera_Vez=1\n";
+}
+
+struct Started {
+  explicit Started(const QByteArray& ini) {
+    dir.writeFile("Miravanta_Vision.INI", ini);
+    window = std::make_unique<TFRM_MiravantaVision>();
+  }
+  ScopedWorkingDirectory dir;
+  std::unique_ptr<TFRM_MiravantaVision> window;
+};
+
+const int kHeights[kLineCount] = {265, 128, 102, 80, 64, 51, 40, 32, 25, 20, 16, 13, 10, 8};
+const int kWidths[kLineCount] = {796, 643, 513, 563, 447, 561, 442, 351, 281, 225, 175, 141, 112, 88};
+
+TEST(LineLayout, EveryLineOfTheWorkedExample) {
+  Started s(savedScreen(2500, "3.49090909957886"));
+  for (const ChartLine& line : OPT_Lineas) {
+    SCOPED_TRACE(line.number);
+    const LinePage& p = s.window->linePages().page(line.number);
+    const int h = kHeights[line.number - 1], w = kWidths[line.number - 1];
+    EXPECT_EQ(p.grid->geometry(), QRect(centredOffset(1280, w), centredOffset(736, h), w, h));
+    ASSERT_EQ(static_cast<int>(p.cells.size()), line.cells);
+    const bool lastOnRight = line.number != 4 && line.number != 5;
+    for (int k = 0; k < line.cells; ++k) {
+      const int x = (k == line.cells - 1 && lastOnRight) ? w - h : k * h;
+      EXPECT_EQ(p.cells[k]->geometry(), QRect(x, 0, h, h)) << p.cells[k]->objectName().toStdString();
+    }
+    EXPECT_EQ(p.leftStrip->geometry(), QRect(0, 0, 130, 728));
+    EXPECT_EQ(p.rightStrip->geometry(), QRect(1142, 0, 130, 728));
+    EXPECT_EQ(p.leftBox->geometry(), QRect(0, 327, 130, 74));
+    EXPECT_EQ(p.rightBox->geometry(), QRect(0, 327, 130, 74));
+    EXPECT_EQ(p.captions[0]->geometry(), QRect(0, 0, 130, 33));
+    EXPECT_EQ(p.captions[1]->geometry(), QRect(0, 41, 130, 33));
+    EXPECT_EQ(p.captions[0]->text(), QString::fromUtf8(line.logMarCaption));
+    EXPECT_EQ(p.captions[3]->text(), QString::fromUtf8(line.fiveMetreCaption));
+  }
+  // Line 5: seven 64-px cells in a 447-px grid overrun it by one pixel.
+  const LinePage& five = s.window->linePages().page(5);
+  EXPECT_EQ(five.cells.back()->geometry().right() + 1 - five.grid->width(), 1);
+}
+
+TEST(LineLayout, CellsCarryTheirNames) {
+  Started s(savedScreen(2500, "3.49090909957886"));
+  for (const char* name : {"EspacioVacio_P002_L01_3", "Optotipo_EspacioVacio_P004_L01_01",
+                           "Optotipo_P001_L01_01", "EspacioVacio_P014_L01_06",
+                           "Optotipo_Imagen_P001_L001_01", "Optotipo_Imagen_P007_L01_04",
+                           "LBL_NotacionDistancia_P012_L01", "Datos_P004_L01_DE"})
+    EXPECT_NE(s.window->findChild<QWidget*>(name), nullptr) << name;
+  auto* picture = s.window->findChild<ImageListPicture*>("Optotipo_Imagen_P007_L01_04");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->parentWidget()->objectName(), QStringLiteral("Optotipo_EspacioVacio_P007_L01_04"));
+  EXPECT_EQ(picture->geometry(), QRect(0, 0, 40, 40));
+}
+
+TEST(LineLayout, LineLargerThanThePageGetsNegativePlace) {
+  Started s(savedScreen(25000, "3.49090909957886"));
+  const LinePage& one = s.window->linePages().page(1);
+  EXPECT_LT(one.grid->x(), 0);
+  EXPECT_LT(one.grid->y(), 0);
+  EXPECT_EQ(one.grid->x(), centredOffset(1280, one.grid->width()));
+}
+
+TEST(LineLayout, NothingToDrawGivesEmptyLinesAndKeepsCaptions) {
+  Started s(savedScreen(0, "3.49090909957886"));
+  for (const ChartLine& line : OPT_Lineas) {
+    const LinePage& p = s.window->linePages().page(line.number);
+    EXPECT_EQ(p.grid->height(), 0);
+    EXPECT_EQ(p.captions[2]->text(), QString::fromUtf8(line.decimalCaption));
+  }
+}
+
+TEST(DuochromeLayout, LinesAndHalvesOfTheExample) {
+  Started s(savedScreen(2500, "3.49090909957886"));
+  const DuochromePage& d = s.window->duochrome();
+  EXPECT_EQ(d.line(0)->geometry(), QRect(516, 172, 238, 20));
+  EXPECT_EQ(d.line(1)->geometry(), QRect(540, 356, 191, 16));
+  EXPECT_EQ(d.line(2)->geometry(), QRect(558, 540, 156, 13));
+  EXPECT_EQ(d.green()->geometry(), QRect(0, 0, 637, 728));
+  EXPECT_EQ(d.red()->geometry(), QRect(637, 0, 636, 728));
+  const auto cells = d.line(0)->findChildren<Panel*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(cells.size(), 12);
+  EXPECT_EQ(cells[11]->geometry(), QRect(220, 0, 20, 20));  // 2 px past the line's edge
+  EXPECT_EQ(cells[0]->objectName(), QStringLiteral("EspacioVacio_Optotipo_Duocrome_L01_01"));
+  EXPECT_EQ(cells[6]->objectName(), QStringLiteral("EspacioVacio_Duocrome_L01_04"));
+  EXPECT_EQ(cells[5]->color(), QColor(0, 0x80, 0));
+  EXPECT_EQ(cells[6]->color(), QColor(0xFF, 0, 0));
+}
+
+TEST(AmslerLayout, PanelsAndPicturesPerRatio) {
+  struct Case {
+    const char* ratio;
+    int panelWidth, panelHeight, side;
+  } cases[] = {{"3.49090909957886", 400, 413, 349}, {"4", 400, 464, 400}, {"5", 500, 564, 500}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    Started s(savedScreen(2500, c.ratio));
+    for (const AmslerPage* page : {&s.window->amsler().grid(), &s.window->amsler().scotoma()}) {
+      EXPECT_EQ(page->panel->geometry(),
+                QRect(centredOffset(1272, c.panelWidth), 40, c.panelWidth, c.panelHeight));
+      for (QWidget* picture : page->pictures)
+        EXPECT_EQ(picture->geometry(), QRect(centredOffset(c.panelWidth, c.side), 0, c.side, c.side));
+      EXPECT_EQ(page->iconStrip->geometry(), QRect(0, c.panelHeight - 64, c.panelWidth, 64));
+      EXPECT_TRUE(page->pictures[0]->isVisibleTo(page->panel));
+      for (size_t i = 1; i < page->pictures.size(); ++i)
+        EXPECT_FALSE(page->pictures[i]->isVisibleTo(page->panel));
+    }
+  }
+}
+
+TEST(Layout, ResizeMovesGridsAndAmslerButNotDuochrome) {
+  Started s(savedScreen(2500, "3.49090909957886"));
+  const QRect duo = s.window->duochrome().line(0)->geometry();
+  const QRect green = s.window->duochrome().green()->geometry();
+  ASSERT_TRUE(resizeShownWindow(*s.window, 1480, 900));
+  const LinePage& nine = s.window->linePages().page(9);
+  EXPECT_EQ(nine.grid->pos(), QPoint(centredOffset(1480, 281), centredOffset(836, 25)));
+  EXPECT_EQ(nine.leftBox->y(), centredOffset(828, 74));
+  EXPECT_EQ(s.window->amsler().grid().panel->x(), centredOffset(1472, 400));
+  EXPECT_EQ(s.window->duochrome().line(0)->geometry(), duo);
+  EXPECT_EQ(s.window->duochrome().green()->width(), green.width());
+}
+
+TEST(Layout, TwoStartsGiveTheSameGeometry) {
+  auto geometry = [] {
+    Started s(savedScreen(2500, "3.49090909957886"));
+    QList<QPair<QString, QRect>> all;
+    for (QWidget* w : s.window->findChildren<QWidget*>()) all.append({w->objectName(), w->geometry()});
+    return all;
+  };
+  EXPECT_EQ(geometry(), geometry());
+}
+
+}  // namespace

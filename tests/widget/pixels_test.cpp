@@ -1,0 +1,100 @@
+// What the pages draw, measured in pixels of an offscreen rendering: every
+// optotype covers exactly its square, the Amsler grid exactly 100 mm.
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "accessories/amsler_pages.h"
+#include "accessories/duochrome_page.h"
+#include "charts/line_pages.h"
+#include "test_support.h"
+#include "window/controls.h"
+#include "window/image_list_picture.h"
+#include "window/main_window.h"
+#include "window/page_control.h"
+
+namespace {
+
+bool isInk(QRgb c) { return qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64; }
+
+// Bounding box of ink inside `area` of `image`.
+QRect inkBox(const QImage& image, const QRect& area) {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  const QRect clipped = area.intersected(image.rect());
+  for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+    for (int x = clipped.left(); x <= clipped.right(); ++x)
+      if (isInk(image.pixel(x, y))) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  return left == INT_MAX ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QRect inPage(const QWidget* widget, const QWidget* page) {
+  return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
+}
+
+class PixelTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  // Family 2, the E, saved as default with the screen data.
+  void start(const char* ratio) {
+    dir.writeFile("Miravanta_Vision.INI",
+                  QByteArray("[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Tamano_H=550\n"
+                             "GLO_PANTALLA_Pixel_milimetro=") +
+                      ratio + "\nGLO_Distancia_Exploracion=2500\n[Configuracion]\nGLO_Primera_Vez=1\n"
+                              "[Optotipos]\nGLO_OPT_Optotipo_Defecto=2\n");
+    window = std::make_unique<TFRM_MiravantaVision>();
+  }
+  QImage render(QWidget* page) { return page->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+  ScopedWorkingDirectory dir;
+  std::unique_ptr<TFRM_MiravantaVision> window;
+};
+
+TEST_P(PixelTest, EachOptotypeCoversItsSquareExactly) {
+  start(GetParam());
+  for (int number = 1; number <= kLineCount; ++number) {
+    const LinePage& line = window->linePages().page(number);
+    const QImage image = render(line.page);
+    for (ImageListPicture* picture : line.grid->findChildren<ImageListPicture*>()) {
+      const QRect square = inPage(picture, line.page);
+      if (square.isEmpty()) continue;
+      // One pixel of margin all round: nothing may be drawn there.
+      EXPECT_EQ(inkBox(image, square.adjusted(-1, -1, 1, 1)), square)
+          << "line " << number << " " << picture->objectName().toStdString();
+    }
+  }
+}
+
+TEST_P(PixelTest, DuochromeOptotypesAndHalves) {
+  start(GetParam());
+  QWidget* page = window->PAGE_Miravanta->page(18);
+  const QImage image = render(page);
+  for (ImageListPicture* picture : window->duochrome().pictures()) {
+    const QRect square = inPage(picture, page).intersected(inPage(picture->parentWidget()->parentWidget(), page));
+    const QRect drawn = inkBox(image, square.adjusted(-1, -1, 1, 1));
+    EXPECT_FALSE(drawn.isEmpty()) << picture->objectName().toStdString();
+    EXPECT_TRUE(square.contains(drawn)) << picture->objectName().toStdString();
+  }
+  const int green = window->duochrome().green()->width();
+  const int y = 10;  // above the lines
+  EXPECT_EQ(QColor(image.pixel(green - 1, y)), QColor(0, 0x80, 0));
+  EXPECT_EQ(QColor(image.pixel(green, y)), QColor(0xFF, 0, 0));
+  EXPECT_EQ(QColor(image.pixel(page->width() - 1, y)), QColor(0xFF, 0, 0));
+}
+
+TEST_P(PixelTest, AmslerGridIsTheSizeOfItsControl) {
+  start(GetParam());
+  for (const AmslerPage* amsler : {&window->amsler().grid(), &window->amsler().scotoma()}) {
+    QWidget* page = amsler->panel->parentWidget();
+    const QImage image = render(page);
+    const QRect picture = inPage(amsler->pictures[0], page);
+    EXPECT_EQ(picture.width(), window->amsler().grid().pictures[0]->width());
+    // The icon strip starts right under the picture, so no margin below it.
+    EXPECT_EQ(inkBox(image, picture.adjusted(-2, -2, 2, 0)), picture);
+    EXPECT_EQ(picture.top() + picture.height(), inPage(amsler->iconStrip, page).top());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calibrations, PixelTest, ::testing::Values("3.49090909957886", "4", "5.3"));
+
+}  // namespace
