@@ -1,0 +1,92 @@
+// Building the window, changing the family and changing the page, each
+// reported beside a bare window of 26 empty pages measured in the same run.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+
+#include "main/application_setup.h"
+#include "window/main_window.h"
+#include "window/page_control.h"
+
+namespace {
+
+void BM_BareWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    QWidget window;
+    window.resize(1280, 800);
+    PageControl pages(&window);
+    pages.setGeometry(0, 0, 1280, 736);
+    for (int i = 0; i < 26; ++i) pages.addPage(QStringLiteral("page%1").arg(i));
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond);
+
+void BM_WindowStartAndFirstPaint(benchmark::State& state) {
+  for (auto _ : state) {
+    TFRM_MiravantaVision window;
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(BM_WindowStartAndFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_FamilyChangeWithRepaint(benchmark::State& state) {
+  TFRM_MiravantaVision window;
+  window.chooseLine(9);
+  int family = 1;
+  for (auto _ : state) {
+    family = family % 11 + 1;
+    window.chooseFamily(family);
+    benchmark::DoNotOptimize(window.PAGE_Miravanta->activePage()->grab());
+  }
+}
+BENCHMARK(BM_FamilyChangeWithRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_PageChangeWithFirstPaint(benchmark::State& state) {
+  TFRM_MiravantaVision window;
+  int line = 1;
+  for (auto _ : state) {
+    line = line % 14 + 1;
+    window.chooseLine(line);
+    benchmark::DoNotOptimize(window.PAGE_Miravanta->activePage()->grab());
+  }
+}
+BENCHMARK(BM_PageChangeWithFirstPaint)->Unit(benchmark::kMillisecond);
+
+// Prints each figure as a ratio to the bare window of the same run, which
+// holds on a noisy machine where absolute times do not.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const double base = times_["BM_BareWindow"];
+    if (base <= 0) return;
+    for (const auto& [name, time] : times_)
+      if (name != "BM_BareWindow") printf("%-32s %8.2f x bare window\n", name.c_str(), time / base);
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  prepareApplication(app);
+  // The window reads its configuration from the current directory.
+  QTemporaryDir dir;
+  QDir::setCurrent(dir.path());
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

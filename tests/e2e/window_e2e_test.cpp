@@ -1,0 +1,123 @@
+// The real program in a real X server: its window, and its pages reached by
+// keys, measured on screenshots.
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "charts/chart_lines.h"
+#include "charts/layout_rules.h"
+#include "test_support.h"
+
+namespace {
+
+struct Session {
+  QString output;
+  bool finished = false;
+};
+
+// Starts a private X server at 1920 × 1080 and plays `steps` in it, with the
+// program's working directory `dir` and screenshots written to `shots`.
+Session play(const QString& dir, const QString& shots, const QStringList& steps) {
+  QProcess process;
+  process.setWorkingDirectory(dir);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  process.setProcessEnvironment(env);
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(QStringLiteral("xvfb-run"),
+                QStringList{"-a", "-s", "-screen 0 1920x1080x24", "bash", MIRAVANTA_E2E_DRIVER,
+                            MIRAVANTA_BINARY, shots} + steps);
+  Session run;
+  run.finished = process.waitForFinished(120000);
+  run.output = QString::fromLocal8Bit(process.readAll());
+  return run;
+}
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QProcess::execute(QStringLiteral("sh"), {"-c", "command -v xvfb-run xdotool import >/dev/null"}) != 0)
+      GTEST_SKIP() << "xvfb-run, xdotool or ImageMagick missing";
+  }
+  ScopedWorkingDirectory dir;
+  QString shots() const { return dir.filePath(QStringLiteral("shots")); }
+};
+
+TEST_F(EndToEnd, WindowOpensCentredAndWritesNothing) {
+  const Session run = play(dir.path(), shots(), {"geometry"});
+  ASSERT_TRUE(run.finished) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(QStringLiteral("GEOMETRY 320 140 1280 800"))) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(QStringLiteral("TITLE Corvalunda - Visión"))) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(QStringLiteral("DONE")));
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Miravanta_Vision.INI"))));
+}
+
+bool isInk(QRgb c) { return qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64; }
+bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 60; }
+
+QRect inkBox(const QImage& image, const QRect& area) {
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (isInk(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// The window's client origin on the 1920 × 1080 screen, and the page's in it.
+const QPoint kPageOrigin(320 + 4, 140 + 4);
+
+void expectIndicatorOfPage(const QImage& screen, int page, const std::string& where) {
+  for (int n = 1; n <= 26; ++n) {
+    const QPoint centre(320 + 340 + 23 * (n - 1) + 11, 140 + 736 + 15 + 25 + 5);
+    EXPECT_EQ(isYellow(screen.pixel(centre)), n == page + 1) << where << ": indicator " << n;
+  }
+}
+
+TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
+  // Family 2 (the E) saved with a 1920 px over 550 mm screen at 2500 mm.
+  dir.writeFile("Miravanta_Vision.INI",
+                "[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Resolucion_V=1080\n"
+                "GLO_PANTALLA_Tamano_H=550\nGLO_PANTALLA_Tamano_V=320\n"
+                "GLO_PANTALLA_Pixel_milimetro=3.49090909957886\nGLO_Distancia_Exploracion=2500\n"
+                "[Configuracion]\nGLO_Primera_Vez=1\n[Optotipos]\nGLO_OPT_Optotipo_Defecto=2\n");
+  QDir().mkpath(shots());
+  // 9 opens line 3; Left twice reaches line 1, then Right walks through
+  // every line to line 14,
+  // F1 turns it into Wecker's C, and Down opens the duochrome.
+  QStringList steps = {"key:9", "shot:line3", "key:Left", "shot:line2", "key:Left", "shot:line1"};
+  for (int line = 2; line <= 14; ++line) steps << "key:Right" << QStringLiteral("shot:line%1").arg(line);
+  steps << "key:F1" << "shot:line14c" << "key:shift+Down" << "shot:duochrome";
+  const Session run = play(dir.path(), shots(), steps);
+  ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
+
+  ChartTables tables;
+  fillChartTables(tables);
+  const auto sizes = optotypeSizes(2500, 3.49090909957886f, tables.OPT_MAR_Radianes);
+  auto checkLine = [&](const QString& shot, const ChartLine& line) {
+    const QImage screen(QDir(shots()).filePath(shot + ".png"));
+    ASSERT_FALSE(screen.isNull()) << shot.toStdString();
+    const LineGeometry g = lineGeometry(sizes[line.number - 1], line.cells);
+    const QPoint grid = kPageOrigin + QPoint(centredOffset(1280, g.width), centredOffset(736, g.height));
+    for (int k = 1; k < line.cells; k += 2) {
+      const QRect square(grid + QPoint(k * g.height, 0), QSize(g.height, g.height));
+      EXPECT_EQ(inkBox(screen, square.adjusted(-1, -1, 1, 1)), square)
+          << shot.toStdString() << " optotype " << (k + 1) / 2;
+    }
+    expectIndicatorOfPage(screen, line.pageIndex, shot.toStdString());
+  };
+  for (const ChartLine& line : OPT_Lineas) checkLine(QStringLiteral("line%1").arg(line.number), line);
+  checkLine(QStringLiteral("line14c"), chartLine(14));
+
+  const QImage duochrome(QDir(shots()).filePath("duochrome.png"));
+  ASSERT_FALSE(duochrome.isNull());
+  EXPECT_EQ(QColor(duochrome.pixel(kPageOrigin + QPoint(636, 10))), QColor(0, 0x80, 0));
+  EXPECT_EQ(QColor(duochrome.pixel(kPageOrigin + QPoint(637, 10))), QColor(0xFF, 0, 0));
+  // The first line: 20-px optotypes at 516, 172, the first one on green.
+  const QRect first(kPageOrigin + QPoint(516, 172), QSize(20, 20));
+  EXPECT_EQ(inkBox(duochrome, first.adjusted(-1, -1, 1, 1)), first);
+  expectIndicatorOfPage(duochrome, 18, "duochrome");
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// Choosing a family and a line: by the home page, by handler and by key.
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "charts/cell_table.h"
+#include "charts/home_rows.h"
+#include "charts/picture_switch.h"
+#include "navigation/page_indicators.h"
+#include "test_support.h"
+#include "window/controls.h"
+#include "window/image_list_picture.h"
+#include "window/main_window.h"
+#include "window/page_control.h"
+#include "window/page_table.h"
+
+namespace {
+
+class SelectionTest : public ::testing::Test {
+ protected:
+  ScopedWorkingDirectory dir;
+  std::unique_ptr<TFRM_MiravantaVision> window;
+
+  void start(const QByteArray& ini = {}) {
+    if (!ini.isEmpty()) dir.writeFile("Miravanta_Vision.INI", ini);
+    window = std::make_unique<TFRM_MiravantaVision>();
+  }
+  void SetUp() override { start(); }
+
+  int page() const { return window->PAGE_Miravanta->pageIndex(); }
+  std::vector<int> litIndicators() const {
+    std::vector<int> lit;
+    const auto all = window->indicators().lit();
+    for (int i = 0; i < kPageCount; ++i)
+      if (all[i]) lit.push_back(i + 1);
+    return lit;
+  }
+  std::vector<QString> yellowLabels() const {
+    std::vector<QString> names;
+    for (Label* l : window->findChildren<Label*>())
+      if (l->color() == QColor(Qt::yellow)) names.push_back(l->objectName());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  void release(int key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &up);
+  }
+  void expectPictures(int family) {
+    for (int i = 0; i < kOptotypeCellCount; ++i)
+      ASSERT_EQ(window->optotypePictures()[i]->imageIndex(),
+                pictureFor(family, kOptotypeCells[i], window->OPT.OPT_Orientacion))
+          << kOptotypeCells[i].picture;
+  }
+};
+
+TEST_F(SelectionTest, StartShowsFamilyOneAndHomeIndicator) {
+  EXPECT_EQ(page(), 0);
+  EXPECT_EQ(litIndicators(), std::vector<int>{1});
+  EXPECT_EQ(yellowLabels(), std::vector<QString>{"LBL_Optotipos_Wecker"});
+  expectPictures(1);
+}
+
+TEST_F(SelectionTest, IndicatorsStandInARow) {
+  for (int n = 1; n <= kPageCount; ++n)
+    EXPECT_EQ(window->indicators().indicator(n)->geometry(), QRect(23 * (n - 1), 0, 23, 10));
+  EXPECT_EQ(window->indicators().indicator(26)->objectName(), QStringLiteral("PAN_Barra_Navegacion_Senaladores_026"));
+}
+
+TEST_F(SelectionTest, DisabledIconIgnoresClickButKeyChoosesFamily) {
+  auto* rasquin = window->findChild<QWidget*>("BTN_Optotipo_Rasquin");
+  ASSERT_FALSE(rasquin->isEnabled());
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QTest::mouseClick(rasquin, Qt::LeftButton);
+  EXPECT_EQ(window->GLO.GLO_Optotipo_Actual, 1);
+  release(Qt::Key_F2);
+  EXPECT_EQ(window->GLO.GLO_Optotipo_Actual, 2);
+  EXPECT_EQ(yellowLabels(), std::vector<QString>{"LBL_Optotipos_Rasquin"});
+  EXPECT_EQ(page(), 0);
+  expectPictures(2);
+}
+
+TEST_F(SelectionTest, EveryFamilyGivesEveryCellItsPicture) {
+  for (int family = 1; family <= 11; ++family) {
+    window->chooseFamily(family);
+    expectPictures(family);
+  }
+  window->chooseFamily(7);
+  window->chooseFamily(7);
+  expectPictures(7);
+}
+
+TEST_F(SelectionTest, FamilyHandlerTouchesNeitherIndicatorNorPage) {
+  window->chooseLine(9);
+  window->runHandler("BTN_Optotipo_SnellenClick");
+  EXPECT_EQ(page(), 12);
+  EXPECT_EQ(litIndicators(), std::vector<int>{13});
+  EXPECT_EQ(window->GLO.GLO_Optotipo_Actual, 6);
+}
+
+TEST_F(SelectionTest, LineHandlersLightLabelAndIndicator) {
+  ASSERT_TRUE(window->runHandler("BTN_Tamano__0Click"));
+  EXPECT_EQ(page(), 15);
+  EXPECT_EQ(litIndicators(), std::vector<int>{16});
+  EXPECT_EQ(window->PAGE_Miravanta->activePage()->objectName(), QStringLiteral("TAB_LEJOS_00"));
+  window->runHandler("BTN_Tamano_13Click");
+  window->runHandler("BTN_Tamano__02Click");
+  EXPECT_EQ(litIndicators(), std::vector<int>{18});
+  const auto labels = yellowLabels();
+  EXPECT_EQ(std::count(labels.begin(), labels.end(), QStringLiteral("LBL_Tamano__02")), 1);
+  EXPECT_EQ(std::count_if(labels.begin(), labels.end(), [](const QString& n) { return n.startsWith("LBL_Tamano"); }), 1);
+}
+
+TEST_F(SelectionTest, SizeButtonClickOpensItsLine) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QTest::mouseClick(window->findChild<QWidget*>("BTN_Tamano_05"), Qt::LeftButton);
+  EXPECT_EQ(page(), 10);
+  EXPECT_EQ(litIndicators(), std::vector<int>{11});
+}
+
+TEST_F(SelectionTest, FamilyZeroAtStartMarksNothing) {
+  start("[Pantalla]\nGLO_PANTALLA_Pixel_milimetro=3.5\nGLO_Distancia_Exploracion=2500\n"
+        "[Configuracion]\nGLO_Primera_Vez=1\n[Optotipos]\nGLO_OPT_Optotipo_Defecto=0\n");
+  EXPECT_TRUE(yellowLabels().empty());
+  for (int i = 0; i < kOptotypeCellCount; ++i)
+    EXPECT_EQ(window->optotypePictures()[i]->imageIndex(), kOptotypeCells[i].design);
+}
+
+TEST_F(SelectionTest, SavedFamilyIsShownAtStart) {
+  start("[Pantalla]\nGLO_PANTALLA_Pixel_milimetro=3.5\nGLO_Distancia_Exploracion=2500\n"
+        "[Configuracion]\nGLO_Primera_Vez=1\n[Optotipos]\nGLO_OPT_Optotipo_Defecto=10\n");
+  EXPECT_EQ(yellowLabels(), std::vector<QString>{"LBL_Optotipos_Figuras"});
+  expectPictures(10);
+}
+
+TEST_F(SelectionTest, ArrowsFollowTheTable) {
+  struct Case {
+    int from, key, to;
+  } cases[] = {
+      {0, Qt::Key_Right, 0}, {0, Qt::Key_Down, 0},  {4, Qt::Key_Up, 3},     {4, Qt::Key_Left, 4},
+      {1, Qt::Key_Down, 4},  {3, Qt::Key_Down, 4},  {17, Qt::Key_Right, 17}, {10, Qt::Key_Down, 18},
+      {18, Qt::Key_Left, 18}, {18, Qt::Key_Down, 19}, {21, Qt::Key_Right, 21}, {19, Qt::Key_Left, 19},
+      {20, Qt::Key_Down, 22}, {22, Qt::Key_Left, 22}, {23, Qt::Key_Right, 23}, {24, Qt::Key_Left, 24},
+      {25, Qt::Key_Right, 25}, {25, Qt::Key_Up, 22}, {23, Qt::Key_Down, 23}, {2, Qt::Key_Up, 0},
+  };
+  for (const Case& c : cases) {
+    window->PAGE_Miravanta->setPageIndex(c.from);
+    release(c.key);
+    EXPECT_EQ(page(), c.to) << "from " << c.from << " key " << std::hex << c.key;
+    EXPECT_EQ(litIndicators(), std::vector<int>{c.to + 1});
+  }
+}
+
+TEST_F(SelectionTest, ModifiersAndOtherKeys) {
+  release(Qt::Key_F6, Qt::ControlModifier);
+  EXPECT_EQ(window->GLO.GLO_Optotipo_Actual, 6);
+  release(Qt::Key_3, Qt::ShiftModifier);
+  EXPECT_EQ(page(), 12);
+  release(Qt::Key_Escape);
+  EXPECT_EQ(page(), 0);
+  release(Qt::Key_7, Qt::KeypadModifier);
+  release(Qt::Key_F12);
+  EXPECT_EQ(page(), 0);
+  EXPECT_EQ(window->GLO.GLO_Optotipo_Actual, 6);
+}
+
+TEST_F(SelectionTest, AnyKeyRepairsTheIndicators) {
+  window->PAGE_Miravanta->setPageIndex(20);  // a route that lit nothing
+  EXPECT_EQ(litIndicators(), std::vector<int>{1});
+  release(Qt::Key_Space);
+  EXPECT_EQ(litIndicators(), std::vector<int>{21});
+  window->PAGE_Miravanta->setPageIndex(-1);
+  release(Qt::Key_Space);
+  EXPECT_TRUE(litIndicators().empty());
+}
+
+TEST_F(SelectionTest, DigitInAnEditStillOpensItsLine) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->PAGE_Miravanta->setPageIndex(page::Configuracion);
+  auto* edit = window->findChild<QLineEdit*>("EDIT_Pantalla_Distancia_Exploracion");
+  edit->setFocus();
+  ASSERT_TRUE(edit->hasFocus());
+  EXPECT_EQ(litIndicators(), std::vector<int>{4});  // entering the page lit it
+  edit->clear();
+  QTest::keyClick(edit, Qt::Key_4);
+  EXPECT_EQ(edit->text(), QStringLiteral("4"));
+  EXPECT_EQ(page(), 11);
+  EXPECT_EQ(litIndicators(), std::vector<int>{12});
+}
+
+TEST_F(SelectionTest, AutoRepeatActsOnce) {
+  QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+  window->PAGE_Miravanta->setPageIndex(5);
+  QApplication::sendEvent(window.get(), &repeat);
+  EXPECT_EQ(page(), 5);
+  release(Qt::Key_Right);
+  EXPECT_EQ(page(), 6);
+}
+
+}  // namespace
