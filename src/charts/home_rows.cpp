@@ -14,13 +14,6 @@ constexpr int kGroupLeft = 20;
 constexpr int kGroupWidth = 1232;
 constexpr int kGroupHeight = 130;
 
-QFont boldFont(int pixels) {
-  QFont font(QStringLiteral("Calibri"));
-  font.setPixelSize(pixels);
-  font.setBold(true);
-  return font;
-}
-
 Label* bottomLabel(QWidget* panel, const char* name, const char* caption) {
   auto* label = makeControl<Label>(panel, name, 0, 0, kPanelWidth, 17);
   label->setText(QString::fromUtf8(caption));

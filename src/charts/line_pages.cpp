@@ -39,10 +39,7 @@ const OptotypeCell& cellAt(const ChartLine& line, int column) {
 Label* caption(QWidget* box, const QString& name, Align align) {
   auto* label = makeControl<Label>(box, name, 0, 0, kStripWidth, kCaptionHeight);
   label->setAlignment(Qt::AlignCenter);
-  QFont font(QStringLiteral("Calibri"));
-  font.setPixelSize(22);
-  font.setBold(true);
-  label->setFont(font);
+  label->setFont(boldFont(22));
   setAlign(label, align);
   return label;
 }
@@ -90,6 +87,9 @@ void LinePages::build(const ChartLine& line, QWidget* page) {
       auto* picture = new ImageListPicture(cell, QString::fromLatin1(entry.picture),
                                            IMAGE_LST_Optotipos, entry.design);
       setAlign(picture, Align::Client);
+      // The cells of lines 0.8 and 0.2 are disabled in the design; they
+      // draw as every other cell does.
+      picture->setEnabled(line.number != 4 && line.number != 10);
       pictures_.push_back(picture);
     }
     p.cells.push_back(cell);

@@ -10,13 +10,6 @@
 
 namespace {
 
-QFont boldFont(int pixels) {
-  QFont font(QStringLiteral("Calibri"));
-  font.setPixelSize(pixels);
-  font.setBold(true);
-  return font;
-}
-
 Label* title(QWidget* parent, const char* name, int left, int top, const QString& text,
              const QColor& colour) {
   auto* label = makeControl<Label>(parent, name, left, top, 0, 0);

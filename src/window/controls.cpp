@@ -18,6 +18,13 @@ bool isClick(QWidget* widget, QMouseEvent* event) {
 
 }  // namespace
 
+QFont boldFont(int pixels, const QString& family) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  font.setBold(true);
+  return font;
+}
+
 Panel::Panel(QWidget* parent, const QString& name) : QWidget(parent) { prepare(this, name); }
 
 void Panel::setColor(const QColor& color) {

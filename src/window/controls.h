@@ -102,6 +102,9 @@ class TransparentButton : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// The bold face the design uses for captions, `pixels` high.
+QFont boldFont(int pixels, const QString& family = QStringLiteral("Calibri"));
+
 // Names and parents a new child in one step, the way every control is made.
 template <typename T>
 T* makeControl(QWidget* parent, const QString& name, int left, int top, int width, int height) {

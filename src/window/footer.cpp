@@ -7,10 +7,7 @@ namespace {
 
 Label* footerLine(QWidget* parent, const char* name, int left, int top, const QString& text) {
   auto* label = makeControl<Label>(parent, name, left, top, 0, 0);
-  QFont font(QStringLiteral("Calibri Light"));
-  font.setPixelSize(11);
-  font.setBold(true);
-  label->setFont(font);
+  label->setFont(boldFont(11, QStringLiteral("Calibri Light")));
   label->setText(text);
   label->adjustSize();
   return label;

@@ -1,11 +1,13 @@
-// Test entry: an offscreen QApplication, so discovery and runs need no display.
+// Test entry: an offscreen QApplication on a 1920 × 1080 screen, so discovery
+// and runs need no display and see the same screen.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include "main/application_setup.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MIRAVANTA_TEST_DATA_DIR "/screen-1920x1080.json");
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   prepareApplication(app);
