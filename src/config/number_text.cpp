@@ -77,16 +77,18 @@ namespace {
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+// Steps over an optional leading sign; true when it is a minus.
+bool takeSign(const QString& text, qsizetype& i) {
+  if (i >= text.size() || (text[i] != QLatin1Char('+') && text[i] != QLatin1Char('-'))) return false;
+  return text[i++] == QLatin1Char('-');
+}
+
 }  // namespace
 
 std::optional<int32_t> parseInteger(const QString& text) {
   const QString trimmed = text.trimmed();
   qsizetype i = 0;
-  bool negative = false;
-  if (i < trimmed.size() && (trimmed[i] == QLatin1Char('+') || trimmed[i] == QLatin1Char('-'))) {
-    negative = trimmed[i] == QLatin1Char('-');
-    ++i;
-  }
+  const bool negative = takeSign(trimmed, i);
   if (i == trimmed.size()) return std::nullopt;
   constexpr int64_t limit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
   int64_t magnitude = 0;
@@ -103,11 +105,7 @@ std::optional<int32_t> parseInteger(const QString& text) {
 std::optional<double> parseFloat(const QString& text, const NumberFormat& format) {
   const QString trimmed = text.trimmed();
   qsizetype i = 0;
-  bool negative = false;
-  if (i < trimmed.size() && (trimmed[i] == QLatin1Char('+') || trimmed[i] == QLatin1Char('-'))) {
-    negative = trimmed[i] == QLatin1Char('-');
-    ++i;
-  }
+  const bool negative = takeSign(trimmed, i);
 
   // The texts the writer gives a value that is not finite.
   const QStringView rest = QStringView(trimmed).mid(i);

@@ -11,18 +11,18 @@
 #include "charts/cell_table.h"
 #include "charts/home_rows.h"
 #include "charts/layout_rules.h"
+#include "charts/line_pages.h"
 #include "charts/picture_switch.h"
 #include "charts/selection_tables.h"
+#include "config/screen_group.h"
 #include "navigation/key_map.h"
 #include "navigation/page_indicators.h"
-#include "window/image_list_picture.h"
-#include "charts/line_pages.h"
-#include "config/screen_group.h"
 #include "window/align.h"
 #include "window/centring.h"
 #include "window/controls.h"
 #include "window/footer.h"
 #include "window/icons.h"
+#include "window/image_list_picture.h"
 #include "window/key_preview.h"
 #include "window/page_control.h"
 #include "window/page_table.h"
@@ -50,7 +50,6 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   setObjectName(QStringLiteral("FRM_MiravantaVision"));
   setWindowTitle(QStringLiteral("Corvalunda - Visión"));
   setWindowIcon(applicationIcon());
-  setAttribute(Qt::WA_DeleteOnClose, false);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
@@ -80,7 +79,7 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   resolveCentring();
   bindHandlers();
 
-  keyPreview_ = new KeyPreview(this, [this](const QKeyEvent& key) { FormKeyUp(key); });
+  new KeyPreview(this, [this](const QKeyEvent& key) { FormKeyUp(key); });
   FormCreate();
 }
 
@@ -118,11 +117,20 @@ void TFRM_MiravantaVision::bindHandlers() {
 
 bool TFRM_MiravantaVision::runHandler(const QString& name) {
   for (const FamilyChoice& f : kFamilyChoices)
-    if (name == QLatin1String(f.handler)) return chooseFamily(f.family), true;
+    if (name == QLatin1String(f.handler)) {
+      chooseFamily(f.family);
+      return true;
+    }
   for (const LineChoice& l : kLineChoices)
-    if (name == QLatin1String(l.handler)) return chooseLine(l.line), true;
+    if (name == QLatin1String(l.handler)) {
+      chooseLine(l.line);
+      return true;
+    }
   for (int i = 0; i < kPageCount; ++i)
-    if (name == QLatin1String(kPageNames[i]) + QLatin1String("Enter")) return pageEnter(i), true;
+    if (name == QLatin1String(kPageNames[i]) + QLatin1String("Enter")) {
+      pageEnter(i);
+      return true;
+    }
   return false;
 }
 
@@ -155,6 +163,8 @@ void TFRM_MiravantaVision::Inicializa_Datos_Optotipos() {
   fillChartTables(OPT);
 }
 
+// The near cards, the default-family chooser, the astigmatism figures and the
+// language texts are not on their pages yet; their steps keep their places.
 void TFRM_MiravantaVision::Optotipos_Cerca_Inicializa() { step(__func__); }
 
 void TFRM_MiravantaVision::Inicializar_Sistema_TomaDatosINI() {

@@ -16,7 +16,6 @@ class ImageListPicture;
 class PageIndicators;
 struct HomeRows;
 class DuochromePage;
-class KeyPreview;
 class LinePages;
 class PageControl;
 class Panel;
@@ -106,7 +105,6 @@ class TFRM_MiravantaVision : public QWidget {
   std::unique_ptr<PageIndicators> indicators_;
   std::vector<ImageListPicture*> optotypePictures_;
   Panel* PAN_Ayuda = nullptr;
-  KeyPreview* keyPreview_ = nullptr;
   struct Placement {
     QWidget* control;
     QWidget* container;
