@@ -127,6 +127,15 @@ TEST_F(WindowTest, StartWritesNoFile) {
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(WindowTest, CloseBoxClosesAtOnceAndWritesNothing) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.findChild<QLineEdit*>(QStringLiteral("EDIT_Pantalla_Distancia_Exploracion"))->setText("4000");
+  EXPECT_TRUE(window.close());
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(WindowTest, OnlyEditsTakeTheFocus) {
   for (QWidget* w : window.findChildren<QWidget*>()) {
     if (qobject_cast<QLineEdit*>(w)) continue;
