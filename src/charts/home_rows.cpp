@@ -24,6 +24,13 @@ Label* bottomLabel(QWidget* panel, const char* name, const char* caption) {
   return label;
 }
 
+// One 68 × 85 choice of a row, after the ones before it.
+Panel* choicePanel(QWidget* row, const char* name) {
+  auto* panel = makeControl<Panel>(row, name, 0, 0, kPanelWidth, kPanelHeight);
+  setAlign(panel, Align::Left);
+  return panel;
+}
+
 // A group on the home page: a frame, its title, and the row panel centred in it.
 GroupBox* group(QWidget* home, const char* name, const char* titleName, const char* title,
                 int top, const char* rowName, int rowWidth, QWidget** row) {
@@ -65,8 +72,7 @@ HomeRows::HomeRows(QWidget* home) {
   GRP_Optotipos = group(home, "GRP_Optotipos", "LBL_INICIO_Optotipos", "Optotipos", 16, "GRP_Optotipos2",
                         kFamilyCount * kPanelWidth, &families);
   for (const FamilyChoice& f : kFamilyChoices) {
-    auto* panel = makeControl<Panel>(families, f.panel, 0, 0, kPanelWidth, kPanelHeight);
-    setAlign(panel, Align::Left);
+    Panel* panel = choicePanel(families, f.panel);
     auto* icon = makeControl<Picture>(panel, f.icon, 0, 0, kPanelWidth, kPanelWidth);
     const int picture = f.iconPicture;
     icon->setPainter([picture](QPainter& p, const QRectF& r) { paintFamilyIcon(p, r, picture); });
@@ -82,8 +88,7 @@ HomeRows::HomeRows(QWidget* home) {
   GRP_Tamanos = group(home, "GRP_Tamanos", "LBL_INICIO_Tamano", "Tamaño Optotipos", 162, "GRP_Tamanos2",
                       kLineCount * kPanelWidth, &sizes);
   for (const LineChoice& l : kLineChoices) {
-    auto* panel = makeControl<Panel>(sizes, l.panel, 0, 0, kPanelWidth, kPanelHeight);
-    setAlign(panel, Align::Left);
+    Panel* panel = choicePanel(sizes, l.panel);
     auto* picture = makeControl<Picture>(panel, l.picture, l.left, l.top, l.side, l.side);
     picture->setPainter([](QPainter& p, const QRectF& r) { optotypes::paint(p, 4, r); });
     lineLabels[l.line - 1] = bottomLabel(panel, l.label, l.caption);

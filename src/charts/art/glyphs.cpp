@@ -210,9 +210,9 @@ Shape sansQ() {
   return s;
 }
 
+// R is P with a leg.
 Shape sansR() {
-  Shape s;
-  s.add(box(0, 0, 1, 5)).add(bowl(0.5, 0, 3.1, 5, 1.6));
+  Shape s = sansP();
   s.add(polygon({P(2.25, 2.6), P(3.45, 2.6), P(5, 5), P(3.8, 5)}));
   return s;
 }
@@ -433,10 +433,9 @@ Shape serifQ() {
 }
 
 Shape serifR() {
-  Shape s;
-  s.add(box(0.5, 0, 1.5, 5)).add(bowl(1, 0, 3.1, 5, 1.6));
+  Shape s = serifP();
   s.add(polygon({P(2.35, 2.6), P(3.5, 2.6), P(4.65, 5), P(3.5, 5)}));
-  s.add(slab(0, 1.5, true)).add(slab(0, 2.5, false)).add(slab(3.5, 5, false));
+  s.add(slab(3.5, 5, false));
   return s;
 }
 
