@@ -8,7 +8,7 @@
 
 #include "main/application_setup.h"
 #include "window/main_window.h"
-#include "window/page_control.h"
+#include "platform/page_control.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "main/application_setup.h"
 #include "window/main_window.h"
-#include "window/page_control.h"
+#include "platform/page_control.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

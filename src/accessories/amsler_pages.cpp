@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "charts/layout_rules.h"
-#include "window/controls.h"
+#include "platform/controls.h"
 
 namespace {
 

@@ -3,24 +3,16 @@
 #include "charts/cell_table.h"
 #include "charts/layout_rules.h"
 #include "charts/optotype_image_list.h"
-#include "window/controls.h"
+#include "platform/controls.h"
 
 namespace {
 
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 
-const OptotypeCell& duochromeCell(int line, int column) {
-  for (const OptotypeCell& cell : kOptotypeCells)
-    if (QLatin1String(cell.page) == QLatin1String("TAB_Duocrome") && cell.line == line &&
-        cell.column == column)
-      return cell;
-  throw std::logic_error("duochrome cell missing from the cell table");
-}
-
 }  // namespace
 
-DuochromePage::DuochromePage(QWidget* page) : page_(page) {
+DuochromePage::DuochromePage(QWidget* page, CellPictures& pictures) : page_(page) {
   green_ = makeControl<RectShape>(page, "RECT_Duocrome_Verde", 0, 0, page->width() / 2, page->height());
   green_->setBrushColor(kGreen);
   setAlign(green_, Align::Left);
@@ -46,11 +38,12 @@ DuochromePage::DuochromePage(QWidget* page) : page_(page) {
       cell->setColor(place < 6 ? kGreen : kRed);
       setAlign(cell, Align::Left);
       if (optotype) {
-        const OptotypeCell& entry = duochromeCell(l + 1, k);
+        const int index = optotypeCellIndex("TAB_Duocrome", l + 1, k);
+        const OptotypeCell& entry = kOptotypeCells[index];
         auto* picture = new ImageListPicture(cell, QString::fromLatin1(entry.picture),
                                              IMAGE_LST_Optotipos, entry.design);
         setAlign(picture, Align::Client);
-        pictures_.push_back(picture);
+        pictures[index] = picture;
       }
       cells_[l].push_back(cell);
     }

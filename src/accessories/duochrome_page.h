@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "charts/cell_table.h"
 #include "charts/chart_lines.h"
 
 class ImageListPicture;
@@ -13,7 +14,8 @@ class QWidget;
 
 class DuochromePage {
  public:
-  explicit DuochromePage(QWidget* page);
+  // Puts the picture of each cell it builds into `pictures`.
+  DuochromePage(QWidget* page, CellPictures& pictures);
   // The chart lines whose sizes the three lines take.
   static constexpr std::array<int, 3> kChartLines = {10, 11, 12};
 
@@ -23,7 +25,6 @@ class DuochromePage {
   RectShape* green() const { return green_; }
   RectShape* red() const { return red_; }
   Panel* line(int i) const { return lines_[i]; }
-  const std::vector<ImageListPicture*>& pictures() const { return pictures_; }
 
  private:
   QWidget* page_;
@@ -31,5 +32,4 @@ class DuochromePage {
   RectShape* red_;
   std::array<Panel*, 3> lines_{};
   std::array<std::vector<Panel*>, 3> cells_;
-  std::vector<ImageListPicture*> pictures_;
 };

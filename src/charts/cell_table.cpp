@@ -1,5 +1,8 @@
 #include "charts/cell_table.h"
 
+#include <cstring>
+#include <stdexcept>
+
 const std::array<OptotypeCell, kOptotypeCellCount> kOptotypeCells = {{
     {"Optotipo_Imagen_P001_L001_01", "TAB_LEJOS_13", 1, 1, 0, 21, 74, 49, 37, 4},
     {"Optotipo_Imagen_P002_L001_01", "TAB_LEJOS_10", 2, 1, 1, 22, 75, 50, 34, 4},
@@ -76,3 +79,12 @@ const std::array<OptotypeCell, kOptotypeCellCount> kOptotypeCells = {{
     {"Optotipo_Duocrome__L03_05", "TAB_Duocrome", 3, 5, 45, 23, 90, 62, 37, 6},
     {"Optotipo_Duocrome_L03_06", "TAB_Duocrome", 3, 6, 42, 25, 87, 66, 35, 4},
 }};
+
+int optotypeCellIndex(const char* page, int line, int column) {
+  for (int i = 0; i < kOptotypeCellCount; ++i) {
+    const OptotypeCell& cell = kOptotypeCells[i];
+    if (std::strcmp(cell.page, page) == 0 && cell.line == line && cell.column == column) return i;
+  }
+  throw std::logic_error(std::string("no optotype cell ") + page + " " + std::to_string(line) + "/" +
+                         std::to_string(column));
+}

@@ -16,3 +16,12 @@ struct OptotypeCell {
 
 constexpr int kOptotypeCellCount = 74;
 extern const std::array<OptotypeCell, kOptotypeCellCount> kOptotypeCells;
+
+// The row of the cell at `column` of `line` on `page`; std::logic_error if the
+// table has none.
+int optotypeCellIndex(const char* page, int line, int column);
+
+class ImageListPicture;
+// The picture control of every cell, in table order, filled by the pages
+// that build the cells.
+using CellPictures = std::array<ImageListPicture*, kOptotypeCellCount>;

@@ -2,26 +2,6 @@
 
 #include <cmath>
 
-namespace {
-
-// Far beyond any screen, well inside a widget coordinate: what a calibration
-// that came out absurd is cut down to.
-constexpr double kPixelLimit = 100000.0;
-
-}  // namespace
-
-int roundHalfEven(double value) {
-  if (std::isnan(value)) return 0;
-  if (value > kPixelLimit * 16) return static_cast<int>(kPixelLimit * 16);
-  if (value < -kPixelLimit * 16) return static_cast<int>(-kPixelLimit * 16);
-  return static_cast<int>(std::nearbyint(value));
-}
-
-int centredOffset(int containerSize, int controlSize) {
-  const int d = containerSize - controlSize;
-  return roundHalfEven(d * 0.5);
-}
-
 std::array<float, kLineCount> optotypeSizes(int32_t distanceMm, float pixelsPerMm,
                                             const std::array<float, kLineCount>& angles) {
   std::array<float, kLineCount> sizes{};

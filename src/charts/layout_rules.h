@@ -5,12 +5,7 @@
 #include <cstdint>
 
 #include "charts/chart_lines.h"
-
-// Half to even, into the range of a pixel coordinate; not-a-number gives 0.
-int roundHalfEven(double value);
-
-// Centring offset of a control inside a container on one axis.
-int centredOffset(int containerSize, int controlSize);
+#include "platform/pixel_rounding.h"
 
 // Optotype height of every line: distance × angle, × 5, × pixels per mm, each
 // product rounded to single precision in that order. A distance or ratio that

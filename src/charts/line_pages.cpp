@@ -5,10 +5,10 @@
 #include "charts/cell_table.h"
 #include "charts/layout_rules.h"
 #include "charts/optotype_image_list.h"
-#include "window/align.h"
-#include "window/centring.h"
-#include "window/controls.h"
-#include "window/page_control.h"
+#include "platform/align.h"
+#include "platform/centring.h"
+#include "platform/controls.h"
+#include "platform/page_control.h"
 
 namespace {
 
@@ -30,12 +30,6 @@ QString optotypeCellName(const ChartLine& line, int k) {
   return numbered(line.number <= 3 ? "Optotipo" : "Optotipo_EspacioVacio", line, k);
 }
 
-const OptotypeCell& cellAt(const ChartLine& line, int column) {
-  for (const OptotypeCell& cell : kOptotypeCells)
-    if (QLatin1String(cell.page) == QLatin1String(line.page) && cell.column == column) return cell;
-  throw std::logic_error("optotype cell missing from the cell table");
-}
-
 Label* caption(QWidget* box, const QString& name, Align align) {
   auto* label = makeControl<Label>(box, name, 0, 0, kStripWidth, kCaptionHeight);
   label->setAlignment(Qt::AlignCenter);
@@ -53,11 +47,11 @@ Panel* strip(QWidget* page, const QString& name, Align align) {
 
 }  // namespace
 
-LinePages::LinePages(PageControl* pages) {
-  for (const ChartLine& line : OPT_Lineas) build(line, pages->page(line.pageIndex));
+LinePages::LinePages(PageControl* pages, CellPictures& pictures) {
+  for (const ChartLine& line : OPT_Lineas) build(line, pages->page(line.pageIndex), pictures);
 }
 
-void LinePages::build(const ChartLine& line, QWidget* page) {
+void LinePages::build(const ChartLine& line, QWidget* page, CellPictures& pictures) {
   LinePage& p = pages_[line.number - 1];
   p.line = &line;
   p.page = page;
@@ -83,14 +77,15 @@ void LinePages::build(const ChartLine& line, QWidget* page) {
     const bool rightAligned = last && line.number != 4 && line.number != 5;
     setAlign(cell, rightAligned ? Align::Right : Align::Left);
     if (optotype) {
-      const OptotypeCell& entry = cellAt(line, k / 2);
+      const int index = optotypeCellIndex(line.page, line.number, k / 2);
+      const OptotypeCell& entry = kOptotypeCells[index];
       auto* picture = new ImageListPicture(cell, QString::fromLatin1(entry.picture),
                                            IMAGE_LST_Optotipos, entry.design);
       setAlign(picture, Align::Client);
       // The cells of lines 0.8 and 0.2 are disabled in the design; they
       // draw as every other cell does.
       picture->setEnabled(line.number != 4 && line.number != 10);
-      pictures_.push_back(picture);
+      pictures[index] = picture;
     }
     p.cells.push_back(cell);
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "charts/cell_table.h"
 #include "charts/chart_lines.h"
 
 class ImageListPicture;
@@ -26,18 +27,16 @@ struct LinePage {
 
 class LinePages {
  public:
-  explicit LinePages(PageControl* pages);
+  // Puts the picture of each cell it builds into `pictures`.
+  LinePages(PageControl* pages, CellPictures& pictures);
   const LinePage& page(int lineNumber) const { return pages_[lineNumber - 1]; }
-  // The picture controls of the chart cells, in no particular order.
-  const std::vector<ImageListPicture*>& pictures() const { return pictures_; }
 
   // Captions, line and cell sizes from the optotype sizes, then the row and
   // the caption boxes centred.
   void layout(const std::array<float, kLineCount>& sizes, const QWidget* pageControl);
 
  private:
-  void build(const ChartLine& line, QWidget* page);
+  void build(const ChartLine& line, QWidget* page, CellPictures& pictures);
 
   std::array<LinePage, kLineCount> pages_{};
-  std::vector<ImageListPicture*> pictures_;
 };

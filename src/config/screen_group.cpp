@@ -6,7 +6,7 @@
 #include <QRegularExpressionValidator>
 
 #include "config/config_pictures.h"
-#include "window/controls.h"
+#include "platform/controls.h"
 
 namespace {
 
@@ -105,4 +105,13 @@ ScreenGroup::ScreenGroup(QWidget* page) {
                                                configpictures::paintWarning);
   BTN_Configuracion_Pantalla_Disable->setCursor(Qt::CrossCursor);
   BTN_Configuracion_Pantalla_Disable->setToolTip(QStringLiteral("Debes Calcular Primero los Pixel/Milímetro"));
+}
+
+void ScreenGroup::show(const ConfigurationValues& values, const NumberFormat& format) {
+  EDIT_Pantalla_Resolucion_Horizontal->setText(QString::number(values.GLO_PANTALLA_Resolucion_H));
+  EDIT_Pantalla_Resolucion_Vertical->setText(QString::number(values.GLO_PANTALLA_Resolucion_V));
+  EDIT_Pantalla_Tamano_Horizontal->setText(QString::number(values.GLO_PANTALLA_Tamano_H));
+  EDIT_Pantalla_Tamano_Vertical->setText(QString::number(values.GLO_PANTALLA_Tamano_V));
+  EDIT_Pantalla_Distancia_Exploracion->setText(QString::number(values.GLO_Distancia_Exploracion));
+  LBL_Pixel_MM->setText(pixelRatioText(values.GLO_PANTALLA_Pixel_milimetro, format));
 }

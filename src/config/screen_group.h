@@ -1,6 +1,9 @@
 #pragma once
 // The screen group of the configuration page: screen size, resolution,
 // pixels per millimetre and examination distance.
+#include "config/configuration.h"
+#include "config/number_text.h"
+
 class GroupBox;
 class Label;
 class Picture;
@@ -9,6 +12,9 @@ class QWidget;
 
 struct ScreenGroup {
   explicit ScreenGroup(QWidget* page);
+
+  // The calibration in the edits and the ratio label.
+  void show(const ConfigurationValues& values, const NumberFormat& format);
 
   GroupBox* GRP_Configuracion_Pantalla;
   QLineEdit* EDIT_Pantalla_Tamano_Horizontal;

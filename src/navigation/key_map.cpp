@@ -1,6 +1,6 @@
 #include "navigation/key_map.h"
 
-#include "window/page_table.h"
+#include "navigation/page_table.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "navigation/page_indicators.h"
 
-#include "window/controls.h"
+#include "platform/controls.h"
 
 namespace {
 constexpr int kWidth = 23;

@@ -3,7 +3,7 @@
 // showing is yellow, the others have no colour.
 #include <array>
 
-#include "window/page_table.h"
+#include "navigation/page_table.h"
 
 class RectShape;
 class QWidget;

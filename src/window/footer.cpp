@@ -1,6 +1,6 @@
 #include "window/footer.h"
 
-#include "window/controls.h"
+#include "platform/controls.h"
 #include "window/icons.h"
 
 namespace {

@@ -9,23 +9,23 @@
 #include "accessories/amsler_pages.h"
 #include "accessories/duochrome_page.h"
 #include "charts/cell_table.h"
-#include "charts/home_rows.h"
 #include "charts/layout_rules.h"
 #include "charts/line_pages.h"
 #include "charts/picture_switch.h"
-#include "charts/selection_tables.h"
 #include "config/screen_group.h"
+#include "home/home_rows.h"
 #include "navigation/key_map.h"
 #include "navigation/page_indicators.h"
-#include "window/align.h"
-#include "window/centring.h"
-#include "window/controls.h"
+#include "navigation/page_table.h"
+#include "platform/align.h"
+#include "platform/centring.h"
+#include "platform/controls.h"
+#include "platform/image_list_picture.h"
+#include "platform/key_preview.h"
+#include "platform/page_control.h"
+#include "window/centring_table.h"
 #include "window/footer.h"
 #include "window/icons.h"
-#include "window/image_list_picture.h"
-#include "window/key_preview.h"
-#include "window/page_control.h"
-#include "window/page_table.h"
 
 TFRM_MiravantaVision* FRM_MiravantaVision = nullptr;
 
@@ -72,8 +72,8 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   homeRows_ = std::make_unique<HomeRows>(PAGE_Miravanta->page(page::Inicio));
   PAN_Ayuda = makeControl<Panel>(PAGE_Miravanta->page(page::Ayuda), "PAN_Ayuda", 56, 8, 1162, 672);
   screenGroup_ = std::make_unique<ScreenGroup>(PAGE_Miravanta->page(page::Configuracion));
-  linePages_ = std::make_unique<LinePages>(PAGE_Miravanta);
-  duochrome_ = std::make_unique<DuochromePage>(PAGE_Miravanta->page(page::Duocrome));
+  linePages_ = std::make_unique<LinePages>(PAGE_Miravanta, cellPictures_);
+  duochrome_ = std::make_unique<DuochromePage>(PAGE_Miravanta->page(page::Duocrome), cellPictures_);
   amsler_ = std::make_unique<AmslerPages>(PAGE_Miravanta->page(page::AmslerNormal),
                                           PAGE_Miravanta->page(page::AmslerEscotoma));
   resolveCentring();
@@ -101,38 +101,18 @@ void TFRM_MiravantaVision::resolveCentring() {
 }
 
 void TFRM_MiravantaVision::bindHandlers() {
-  for (const OptotypeCell& cell : kOptotypeCells) {
-    auto* picture = findChild<ImageListPicture*>(QString::fromLatin1(cell.picture));
-    if (!picture) throw std::logic_error(std::string("no picture control ") + cell.picture);
-    optotypePictures_.push_back(picture);
-  }
-  for (const FamilyChoice& f : kFamilyChoices)
-    connect(homeRows_->familyIcons[f.family - 1], &Picture::clicked, this,
-            [this, n = f.family] { chooseFamily(n); });
-  for (const LineChoice& l : kLineChoices)
-    connect(homeRows_->lineButtons[l.line - 1], &TransparentButton::clicked, this,
-            [this, n = l.line] { chooseLine(n); });
-  connect(PAGE_Miravanta, &PageControl::pageEntered, this, &TFRM_MiravantaVision::pageEnter);
+  for (std::size_t i = 0; i < cellPictures_.size(); ++i)
+    if (!cellPictures_[i])
+      throw std::logic_error(std::string("no page built the cell ") + kOptotypeCells[i].picture);
+  homeRows_->registerHandlers(
+      handlers_, [this](int family) { chooseFamily(family); }, [this](int line) { chooseLine(line); });
+  for (int i = 0; i < kPageCount; ++i)
+    handlers_.add(QLatin1String(kPageNames[i]) + QLatin1String("Enter"), [this, i] { pageEnter(i); });
+  connect(PAGE_Miravanta, &PageControl::pageEntered, this,
+          [this](int i) { handlers_.run(QLatin1String(kPageNames[i]) + QLatin1String("Enter")); });
 }
 
-bool TFRM_MiravantaVision::runHandler(const QString& name) {
-  for (const FamilyChoice& f : kFamilyChoices)
-    if (name == QLatin1String(f.handler)) {
-      chooseFamily(f.family);
-      return true;
-    }
-  for (const LineChoice& l : kLineChoices)
-    if (name == QLatin1String(l.handler)) {
-      chooseLine(l.line);
-      return true;
-    }
-  for (int i = 0; i < kPageCount; ++i)
-    if (name == QLatin1String(kPageNames[i]) + QLatin1String("Enter")) {
-      pageEnter(i);
-      return true;
-    }
-  return false;
-}
+bool TFRM_MiravantaVision::runHandler(const QString& name) { return handlers_.run(name); }
 
 void TFRM_MiravantaVision::step(const char* name) {
   if (starting_) startupSteps_.append(QString::fromLatin1(name));
@@ -180,15 +160,7 @@ void TFRM_MiravantaVision::Inicializar_Sistema_Datos_Defecto() {
   if (applyFirstRunDefaults(GLO, screen.width(), screen.height())) showConfiguration();
 }
 
-void TFRM_MiravantaVision::showConfiguration() {
-  ScreenGroup& g = *screenGroup_;
-  g.EDIT_Pantalla_Resolucion_Horizontal->setText(QString::number(GLO.GLO_PANTALLA_Resolucion_H));
-  g.EDIT_Pantalla_Resolucion_Vertical->setText(QString::number(GLO.GLO_PANTALLA_Resolucion_V));
-  g.EDIT_Pantalla_Tamano_Horizontal->setText(QString::number(GLO.GLO_PANTALLA_Tamano_H));
-  g.EDIT_Pantalla_Tamano_Vertical->setText(QString::number(GLO.GLO_PANTALLA_Tamano_V));
-  g.EDIT_Pantalla_Distancia_Exploracion->setText(QString::number(GLO.GLO_Distancia_Exploracion));
-  g.LBL_Pixel_MM->setText(pixelRatioText(GLO.GLO_PANTALLA_Pixel_milimetro, options_.numberFormat));
-}
+void TFRM_MiravantaVision::showConfiguration() { screenGroup_->show(GLO, options_.numberFormat); }
 
 void TFRM_MiravantaVision::Optotipos_Calcula_Tamano() {
   step(__func__);
@@ -251,26 +223,16 @@ void TFRM_MiravantaVision::Barra_Navegacion_inferior_PoneColores() {
 
 void TFRM_MiravantaVision::chooseFamily(int family) {
   GLO.GLO_Optotipo_Actual = family;
-  BTN_Seleciona_Optotipo_Color_LBL_QuitaTodos();
-  homeRows_->familyLabels[family - 1]->setColor(Qt::yellow);
+  homeRows_->markFamily(family);
   Optotipos_Cambia_a_Elegido();
 }
 
 void TFRM_MiravantaVision::chooseLine(int line) {
-  BTN_Seleciona_Optotipo_Linea_LBL_QuitaTodos();
-  homeRows_->lineLabels[line - 1]->setColor(Qt::yellow);
+  homeRows_->markLine(line);
   Barra_Navegacion_Inferior_QuitaColores();
   const int pageIndex = chartLine(line).pageIndex;
   indicators_->lightPage(pageIndex);
   PAGE_Miravanta->setActivePage(PAGE_Miravanta->page(pageIndex));
-}
-
-void TFRM_MiravantaVision::BTN_Seleciona_Optotipo_Color_LBL_QuitaTodos() {
-  for (Label* label : homeRows_->familyLabels) label->setColor(QColor());
-}
-
-void TFRM_MiravantaVision::BTN_Seleciona_Optotipo_Linea_LBL_QuitaTodos() {
-  for (Label* label : homeRows_->lineLabels) label->setColor(QColor());
 }
 
 void TFRM_MiravantaVision::Optotipos_Cambia_a_Elegido() {
@@ -278,7 +240,7 @@ void TFRM_MiravantaVision::Optotipos_Cambia_a_Elegido() {
   for (int i = 0; i < kOptotypeCellCount; ++i) {
     const int picture = pictureFor(family, kOptotypeCells[i], OPT.OPT_Orientacion);
     if (picture < 0) return;
-    optotypePictures_[i]->setImageIndex(picture);
+    cellPictures_[i]->setImageIndex(picture);
   }
 }
 

@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "charts/cell_table.h"
 #include "charts/chart_lines.h"
 #include "config/configuration.h"
 #include "config/number_text.h"
+#include "platform/handler_registry.h"
 
 class AmslerPages;
 class ImageListPicture;
@@ -60,14 +62,13 @@ class TFRM_MiravantaVision : public QWidget {
   // of the fourteen line handlers (BTN_Tamano_13Click …).
   void chooseFamily(int family);
   void chooseLine(int line);
-  void BTN_Seleciona_Optotipo_Color_LBL_QuitaTodos();
-  void BTN_Seleciona_Optotipo_Linea_LBL_QuitaTodos();
   void Optotipos_Cambia_a_Elegido();
   // The body of the 26 page-entry handlers (TAB_InicioEnter …).
   void pageEnter(int pageIndex);
 
   // Runs a handler by its name; false if the window has none of that name.
   bool runHandler(const QString& name);
+  const HandlerRegistry& handlers() const { return handlers_; }
 
   // The start-up steps in the order they ran, for checking the sequence.
   const QStringList& startupSteps() const { return startupSteps_; }
@@ -84,7 +85,7 @@ class TFRM_MiravantaVision : public QWidget {
   HomeRows& homeRows() const { return *homeRows_; }
   PageIndicators& indicators() const { return *indicators_; }
   // The picture of each cell, in the order of the cell table.
-  const std::vector<ImageListPicture*>& optotypePictures() const { return optotypePictures_; }
+  const CellPictures& optotypePictures() const { return cellPictures_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -103,7 +104,8 @@ class TFRM_MiravantaVision : public QWidget {
   std::unique_ptr<ScreenGroup> screenGroup_;
   std::unique_ptr<HomeRows> homeRows_;
   std::unique_ptr<PageIndicators> indicators_;
-  std::vector<ImageListPicture*> optotypePictures_;
+  CellPictures cellPictures_{};
+  HandlerRegistry handlers_;
   Panel* PAN_Ayuda = nullptr;
   struct Placement {
     QWidget* control;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "navigation/key_map.h"
-#include "window/page_table.h"
+#include "navigation/page_table.h"
 
 namespace {
 

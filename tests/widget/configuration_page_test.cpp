@@ -5,7 +5,7 @@
 
 #include "config/screen_group.h"
 #include "test_support.h"
-#include "window/controls.h"
+#include "platform/controls.h"
 #include "window/main_window.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "window/key_preview.h"
+#include "platform/key_preview.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "charts/layout_rules.h"
 #include "charts/line_pages.h"
 #include "test_support.h"
-#include "window/controls.h"
-#include "window/image_list_picture.h"
+#include "platform/controls.h"
+#include "platform/image_list_picture.h"
 #include "window/main_window.h"
-#include "window/page_control.h"
+#include "platform/page_control.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "accessories/duochrome_page.h"
 #include "charts/line_pages.h"
 #include "test_support.h"
-#include "window/controls.h"
-#include "window/image_list_picture.h"
+#include "platform/controls.h"
+#include "platform/image_list_picture.h"
 #include "window/main_window.h"
-#include "window/page_control.h"
+#include "platform/page_control.h"
 
 namespace {
 
@@ -33,7 +33,12 @@ QRect inPage(const QWidget* widget, const QWidget* page) {
   return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
 }
 
-class PixelTest : public ::testing::TestWithParam<const char*> {
+struct Calibration {
+  const char* ratio;  // pixels per millimetre, as the file holds it
+  int amslerSide;     // 100 mm in whole pixels
+};
+
+class PixelTest : public ::testing::TestWithParam<Calibration> {
  protected:
   // Family 2, the E, saved as default with the screen data.
   void start(const char* ratio) {
@@ -51,7 +56,7 @@ class PixelTest : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(PixelTest, EachOptotypeCoversItsSquareExactly) {
-  start(GetParam());
+  start(GetParam().ratio);
   for (int number = 1; number <= kLineCount; ++number) {
     const LinePage& line = window->linePages().page(number);
     const QImage image = render(line.page);
@@ -66,10 +71,10 @@ TEST_P(PixelTest, EachOptotypeCoversItsSquareExactly) {
 }
 
 TEST_P(PixelTest, DuochromeOptotypesAndHalves) {
-  start(GetParam());
+  start(GetParam().ratio);
   QWidget* page = window->PAGE_Miravanta->page(18);
   const QImage image = render(page);
-  for (ImageListPicture* picture : window->duochrome().pictures()) {
+  for (ImageListPicture* picture : page->findChildren<ImageListPicture*>()) {
     const QRect square = inPage(picture, page).intersected(inPage(picture->parentWidget()->parentWidget(), page));
     const QRect drawn = inkBox(image, square.adjusted(-1, -1, 1, 1));
     EXPECT_FALSE(drawn.isEmpty()) << picture->objectName().toStdString();
@@ -83,18 +88,20 @@ TEST_P(PixelTest, DuochromeOptotypesAndHalves) {
 }
 
 TEST_P(PixelTest, AmslerGridIsTheSizeOfItsControl) {
-  start(GetParam());
+  start(GetParam().ratio);
   for (const AmslerPage* amsler : {&window->amsler().grid(), &window->amsler().scotoma()}) {
     QWidget* page = amsler->panel->parentWidget();
     const QImage image = render(page);
     const QRect picture = inPage(amsler->pictures[0], page);
-    EXPECT_EQ(picture.width(), window->amsler().grid().pictures[0]->width());
+    EXPECT_EQ(picture.size(), QSize(GetParam().amslerSide, GetParam().amslerSide));
     // The icon strip starts right under the picture, so no margin below it.
     EXPECT_EQ(inkBox(image, picture.adjusted(-2, -2, 2, 0)), picture);
     EXPECT_EQ(picture.top() + picture.height(), inPage(amsler->iconStrip, page).top());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Calibrations, PixelTest, ::testing::Values("3.49090909957886", "4", "5.3"));
+INSTANTIATE_TEST_SUITE_P(Calibrations, PixelTest,
+                         ::testing::Values(Calibration{"3.49090909957886", 349}, Calibration{"4", 400},
+                                           Calibration{"5.3", 530}));
 
 }  // namespace

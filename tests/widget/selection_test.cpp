@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "charts/cell_table.h"
-#include "charts/home_rows.h"
+#include "home/home_rows.h"
 #include "charts/picture_switch.h"
 #include "navigation/page_indicators.h"
 #include "test_support.h"
-#include "window/controls.h"
-#include "window/image_list_picture.h"
+#include "platform/controls.h"
+#include "platform/image_list_picture.h"
 #include "window/main_window.h"
-#include "window/page_control.h"
-#include "window/page_table.h"
+#include "platform/page_control.h"
+#include "navigation/page_table.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "test_support.h"
 #include "window/main_window.h"
-#include "window/page_control.h"
-#include "window/page_table.h"
+#include "platform/page_control.h"
+#include "navigation/page_table.h"
 
 namespace {
 

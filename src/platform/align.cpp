@@ -1,4 +1,4 @@
-#include "window/align.h"
+#include "platform/align.h"
 
 #include <QVariant>
 #include <algorithm>

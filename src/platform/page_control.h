@@ -3,7 +3,7 @@
 #include <QList>
 #include <QWidget>
 
-#include "window/align.h"
+#include "platform/align.h"
 
 class PageControl : public QWidget, public ArrangesChildren {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "window/page_control.h"
+#include "platform/page_control.h"
 
 #include <QApplication>
 

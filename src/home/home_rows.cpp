@@ -1,9 +1,10 @@
-#include "charts/home_rows.h"
+#include "home/home_rows.h"
 
 #include <QPainter>
 
 #include "charts/optotype_pictures.h"
-#include "window/controls.h"
+#include "platform/controls.h"
+#include "platform/handler_registry.h"
 
 namespace {
 
@@ -96,4 +97,36 @@ HomeRows::HomeRows(QWidget* home) {
     button->setToolTip(QString::fromUtf8(l.hint));
     lineButtons[l.line - 1] = button;
   }
+}
+
+void HomeRows::registerHandlers(HandlerRegistry& registry, const std::function<void(int)>& chooseFamily,
+                                const std::function<void(int)>& chooseLine) {
+  for (const FamilyChoice& f : kFamilyChoices) {
+    const QString name = QString::fromLatin1(f.handler);
+    registry.add(name, [chooseFamily, n = f.family] { chooseFamily(n); });
+    bindClick(familyIcons[f.family - 1], registry, name);
+  }
+  for (const LineChoice& l : kLineChoices) {
+    const QString name = QString::fromLatin1(l.handler);
+    registry.add(name, [chooseLine, n = l.line] { chooseLine(n); });
+    bindClick(lineButtons[l.line - 1], registry, name);
+  }
+}
+
+void HomeRows::markFamily(int family) {
+  BTN_Seleciona_Optotipo_Color_LBL_QuitaTodos();
+  familyLabels[family - 1]->setColor(Qt::yellow);
+}
+
+void HomeRows::markLine(int line) {
+  BTN_Seleciona_Optotipo_Linea_LBL_QuitaTodos();
+  lineLabels[line - 1]->setColor(Qt::yellow);
+}
+
+void HomeRows::BTN_Seleciona_Optotipo_Color_LBL_QuitaTodos() {
+  for (Label* label : familyLabels) label->setColor(QColor());
+}
+
+void HomeRows::BTN_Seleciona_Optotipo_Linea_LBL_QuitaTodos() {
+  for (Label* label : lineLabels) label->setColor(QColor());
 }

@@ -1,4 +1,4 @@
-#include "window/controls.h"
+#include "platform/controls.h"
 
 #include <QMouseEvent>
 #include <QPainter>

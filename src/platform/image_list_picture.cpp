@@ -1,4 +1,4 @@
-#include "window/image_list_picture.h"
+#include "platform/image_list_picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

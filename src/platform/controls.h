@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "window/align.h"
+#include "platform/align.h"
 
 // Colours are "none" when invalid: a control with no colour paints nothing.
 // A click lands on the topmost control under the pointer and on no other, so

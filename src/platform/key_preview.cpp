@@ -1,4 +1,4 @@
-#include "window/key_preview.h"
+#include "platform/key_preview.h"
 
 #include <QApplication>
 #include <QKeyEvent>

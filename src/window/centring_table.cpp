@@ -1,10 +1,6 @@
-#include "window/centring.h"
-
-#include <QWidget>
+#include "window/centring_table.h"
 
 #include "charts/chart_lines.h"
-#include "charts/layout_rules.h"
-#include "window/align.h"
 
 std::vector<CentringRow> centringRows() {
   using A = CentringAxes;
@@ -28,15 +24,4 @@ std::vector<CentringRow> centringRows() {
        {"IMG_Amsler_Escotoma_01", "IMG_Amsler_Escotoma_02", "IMG_Amsler_Escotoma_03"})
     rows.push_back({picture, "PAN_Amsler_Escotoma", A::Horizontal});
   return rows;
-}
-
-void Centra_objeto(QWidget* control, const QWidget* container) {
-  const int width = container->width();
-  const int height = container->height();
-  setLeft(control, centredOffset(width, control->width()));
-  setTop(control, centredOffset(height, control->height()));
-}
-
-void Centra_Objeto_Horizontal(QWidget* control, const QWidget* container) {
-  setLeft(control, centredOffset(container->width(), control->width()));
 }

@@ -1,0 +1,34 @@
+#pragma once
+// Event handlers by their names. Every handler with a required name is
+// registered once here, so that tables (the key map, the bottom bar) and
+// tests reach it by name.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include <QObject>
+
+class HandlerRegistry {
+ public:
+  using Handler = std::function<void()>;
+
+  // A name registered twice is a programming error: std::logic_error.
+  void add(const QString& name, Handler handler);
+  bool contains(const QString& name) const { return handlers_.contains(name); }
+  // Runs the handler of that name; false when there is none.
+  bool run(const QString& name) const;
+  // Throws std::logic_error naming the first of `names` that has no handler.
+  void requireAll(const QStringList& names) const;
+  QStringList names() const { return handlers_.keys(); }
+
+ private:
+  QHash<QString, Handler> handlers_;
+};
+
+// A click on `control` runs the handler `name` of `registry`, which must
+// outlive the control's clicks.
+template <typename Control>
+void bindClick(Control* control, const HandlerRegistry& registry, const QString& name) {
+  QObject::connect(control, &Control::clicked, control, [&registry, name] { registry.run(name); });
+}
