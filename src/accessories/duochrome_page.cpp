@@ -3,6 +3,7 @@
 #include "charts/cell_table.h"
 #include "charts/layout_rules.h"
 #include "charts/optotype_image_list.h"
+#include "platform/align.h"
 #include "platform/controls.h"
 
 namespace {
@@ -51,6 +52,7 @@ DuochromePage::DuochromePage(QWidget* page, CellPictures& pictures) : page_(page
 }
 
 void DuochromePage::layout(const std::array<float, kLineCount>& sizes) {
+  const AlignBatch batch;  // each row is placed once, after all its cells
   const int pageWidth = page_->width();
   const int pageHeight = page_->height();
   for (int l = 0; l < 3; ++l) {

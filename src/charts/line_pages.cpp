@@ -92,6 +92,7 @@ void LinePages::build(const ChartLine& line, QWidget* page, CellPictures& pictur
 }
 
 void LinePages::layout(const std::array<float, kLineCount>& sizes, const QWidget* pageControl) {
+  const AlignBatch batch;  // each row is placed once, after all its cells
   for (LinePage& p : pages_) {
     const ChartLine& line = *p.line;
     p.captions[0]->setText(QString::fromUtf8(line.logMarCaption));

@@ -23,6 +23,17 @@ void setTop(QWidget* widget, int top);
 void setWidth(QWidget* widget, int width);
 void setHeight(QWidget* widget, int height);
 
+// While a batch lives, a container whose aligned children change is placed
+// again once, when the outermost batch ends, instead of after every change.
+// Sizes of aligned children read inside a batch may be those before it.
+class AlignBatch {
+ public:
+  AlignBatch();
+  ~AlignBatch();
+  AlignBatch(const AlignBatch&) = delete;
+  AlignBatch& operator=(const AlignBatch&) = delete;
+};
+
 // Widgets that lay out their children in their own way (the page control)
 // implement this; realign() calls it instead of the edge rule.
 class ArrangesChildren {

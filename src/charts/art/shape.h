@@ -11,7 +11,7 @@ namespace optotypes::art {
 // Boolean operations flatten curves with a fixed tolerance in path coordinates,
 // so shapes are combined in a fine design space: one grid unit is kUnit design
 // units and the whole square spans kSide. Primitives below are in grid units.
-inline constexpr double kUnit = 1000.0;
+inline constexpr double kUnit = 500.0;
 inline constexpr double kSide = 5 * kUnit;
 
 QPainterPath box(double x0, double y0, double x1, double y1);
