@@ -1,0 +1,37 @@
+#pragma once
+// The look of each label laid over the help book's sheets, as plain data:
+// the help page builds its labels from it. Rows follow the sheet labels'
+// text rows, sheet 1 to 9, top to bottom.
+#include <span>
+
+enum class HelpLabelKind {
+  SheetTitle,  // fixed size at the sheet's top left, no fill, highlight shadow
+  Step,        // a numbered step of sheets 2 and 4: fixed size, light yellow, framed
+  Plain,       // sizes itself to its text and lets the picture show around it
+};
+
+enum class HelpTextColour { Black, White };
+
+enum class HelpLabelAlign { Left, Right };
+
+struct HelpLabelStyle {
+  const char* name;  // the label's control name
+  int sheet;         // 1..9
+  HelpLabelKind kind;
+  int charHeight;  // pixels
+  HelpTextColour colour;
+  HelpLabelAlign align;
+  int width;  // for sheet titles; 0 for the others, whose width is their own
+};
+
+// What every title, or every step, shares.
+inline constexpr int kHelpTitleLeft = 16;
+inline constexpr int kHelpTitleTop = 8;
+inline constexpr int kHelpTitleHeight = 41;
+inline constexpr int kHelpTitleCharHeight = 20;
+inline constexpr int kHelpStepHeight = 30;
+inline constexpr int kHelpStepCharHeight = 11;
+inline constexpr int kHelpStepBorderWidth = 2;
+inline constexpr int kHelpStepFill = 8454143;  // 0x00BBGGRR: red 255, green 255, blue 128
+
+std::span<const HelpLabelStyle> helpLabelStyles();  // 79 rows
