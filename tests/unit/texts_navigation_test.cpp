@@ -15,26 +15,26 @@ const TextRow* findRow(std::string_view target) {
   return nullptr;
 }
 
-TEST(TextsNavigation, PiecesHoldTheirRowsInOrder) {
-  struct Piece {
+TEST(TextsNavigation, EachSliceHoldsItsRowsInOrder) {
+  struct Slice {
     std::span<const TextRow> rows;
     std::size_t count;
     TextKind kind;
     const char* first;
     const char* last;
   };
-  const Piece pieces[] = {
+  const Slice slices[] = {
       {navigationBarTexts(), 26, TextKind::Hint, "BTN_Navegacion_Inicio", "BTN_Navegacion_Amsler_Escotoma"},
       {amslerIconTexts(), 9, TextKind::Hint, "ICO_Amsler_Normal_FB_01", "ICO_Amsler_Escotoma_03"},
       {aboutTitleTexts(), 1, TextKind::Caption, "LBL_Autor", "LBL_Autor"},
       {readingCardTexts(), 10, TextKind::Memo, "TXT_Cerca_01", "TXT_Cerca_10"},
   };
-  for (const Piece& piece : pieces) {
-    ASSERT_EQ(piece.rows.size(), piece.count) << piece.first;
-    EXPECT_STREQ(piece.rows.front().target, piece.first);
-    EXPECT_STREQ(piece.rows.back().target, piece.last);
-    for (const TextRow& row : piece.rows) {
-      EXPECT_EQ(row.kind, piece.kind) << row.target;
+  for (const Slice& slice : slices) {
+    ASSERT_EQ(slice.rows.size(), slice.count) << slice.first;
+    EXPECT_STREQ(slice.rows.front().target, slice.first);
+    EXPECT_STREQ(slice.rows.back().target, slice.last);
+    for (const TextRow& row : slice.rows) {
+      EXPECT_EQ(row.kind, slice.kind) << row.target;
       EXPECT_EQ(row.item, 0) << row.target;
       for (const char* text : row.texts) EXPECT_NE(text, nullptr) << row.target;
     }
