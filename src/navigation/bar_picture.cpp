@@ -21,7 +21,7 @@ void paintNavigationBar(QPainter& painter, const QRectF& rect) {
     painter.setBrush(gradient);
     const double half = kSquareSide / 2.0;
     for (int n = row.first; n <= row.last; ++n) {
-      if (row.part == Part::RightHalf)
+      if (row.span == Span::RightHalf)
         painter.drawRect(QRectF(squareLeft(n) + half, kSquareTop, half, kSquareSide));
       else
         painter.drawRect(QRectF(squareLeft(n), kSquareTop, kSquareSide, kSquareSide));
