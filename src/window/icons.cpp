@@ -10,6 +10,8 @@
 #include <cmath>
 #include <utility>
 
+#include "window/design_box.h"
+
 namespace {
 
 const QColor kNavy(0x1F, 0x3A, 0x68);
@@ -66,6 +68,15 @@ void paintEmblem(QPainter& painter, double s) {
 const QList<int>& applicationIconSizes() {
   static const QList<int> sizes{16, 24, 32, 48, 64, 128, 256};
   return sizes;
+}
+
+void paintApplicationEmblem(QPainter& painter, const QRectF& rect) {
+  if (!isPaintable(rect)) return;
+  const double side = std::min(rect.width(), rect.height());
+  painter.save();
+  painter.translate(rect.center() - QPointF(side / 2, side / 2));
+  paintEmblem(painter, side);
+  painter.restore();
 }
 
 QIcon applicationIcon() {

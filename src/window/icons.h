@@ -14,6 +14,10 @@ QIcon applicationIcon();
 // The sizes applicationIcon() carries, smallest first.
 const QList<int>& applicationIconSizes();
 
+// The same emblem in the largest square centred in `rect`; nothing for an
+// empty or non-finite rectangle. The painter's state is restored.
+void paintApplicationEmblem(QPainter& painter, const QRectF& rect);
+
 // A house outline with roof and door, dark blue, centred in `rect` and kept
 // inside it, on whatever ground is already there. The painter's state is restored.
 void paintHomeSymbol(QPainter& painter, const QRectF& rect);
