@@ -14,7 +14,7 @@
 
 #include "charts/art/glyphs.h"
 #include "charts/art/shape.h"
-#include "window/design_box.h"
+#include "platform/painting.h"
 
 namespace homeicons {
 

@@ -10,8 +10,8 @@
 
 #include "charts/art/glyphs.h"
 #include "charts/art/shape.h"
-#include "window/design_box.h"
-#include "window/icons.h"
+#include "platform/painting.h"
+#include "home/program_icons.h"
 
 namespace aboutpictures {
 

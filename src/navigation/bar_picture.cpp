@@ -3,7 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "window/design_box.h"
+#include "platform/painting.h"
 
 namespace barpicture {
 

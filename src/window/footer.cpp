@@ -1,7 +1,7 @@
 #include "window/footer.h"
 
 #include "platform/controls.h"
-#include "window/icons.h"
+#include "home/program_icons.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "platform/page_control.h"
 #include "window/centring_table.h"
 #include "window/footer.h"
-#include "window/icons.h"
+#include "home/program_icons.h"
 
 TFRM_MiravantaVision* FRM_MiravantaVision = nullptr;
 

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "window/icons.h"
+#include "home/program_icons.h"
 
 namespace {
 

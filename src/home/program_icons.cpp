@@ -1,4 +1,4 @@
-#include "window/icons.h"
+#include "home/program_icons.h"
 
 #include <QColor>
 #include <QImage>
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <utility>
 
-#include "window/design_box.h"
+#include "platform/painting.h"
 
 namespace {
 

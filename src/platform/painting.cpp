@@ -1,4 +1,4 @@
-#include "window/design_box.h"
+#include "platform/painting.h"
 
 #include <QPainter>
 
