@@ -107,6 +107,11 @@ GroupBox::GroupBox(QWidget* parent, const QString& name) : Panel(parent, name) {
   setAlign(client_, Align::Client);
 }
 
+void GroupBox::setTitle(const QString& title) {
+  title_ = title;
+  update();
+}
+
 void GroupBox::paintEvent(QPaintEvent*) {
   // The colour fills the frame, not the band above it where the title sits.
   QPainter painter(this);
@@ -114,4 +119,11 @@ void GroupBox::paintEvent(QPaintEvent*) {
   painter.setPen(QColor(0x80, 0x80, 0x80));
   painter.setBrush(color().isValid() ? QBrush(color()) : QBrush(Qt::NoBrush));
   painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 12.5, -0.5, -0.5), 4, 4);
+  if (title_.isEmpty()) return;
+  // On the frame line, on the ground of whatever holds the group.
+  const QFontMetrics metrics(font());
+  const QRect band(10, 12 - metrics.height() / 2, metrics.horizontalAdvance(title_) + 8, metrics.height());
+  painter.fillRect(band, parentWidget() ? parentWidget()->palette().window() : palette().window());
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(band, Qt::AlignCenter, title_);
 }

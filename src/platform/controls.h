@@ -117,13 +117,19 @@ T* makeControl(QWidget* parent, const QString& name, int left, int top, int widt
 // client(), whose origin is the group's client area.
 class GroupBox : public Panel {
   Q_OBJECT
+  // The caption drawn on the frame; most groups leave it empty and carry a
+  // title label over the frame instead.
+  Q_PROPERTY(QString title READ title WRITE setTitle)
  public:
   GroupBox(QWidget* parent, const QString& name);
   QWidget* client() const { return client_; }
+  QString title() const { return title_; }
+  void setTitle(const QString& title);
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
   Panel* client_;
+  QString title_;
 };

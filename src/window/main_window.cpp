@@ -19,6 +19,7 @@
 #include "navigation/page_table.h"
 #include "platform/align.h"
 #include "platform/centring.h"
+#include "platform/control_index.h"
 #include "platform/controls.h"
 #include "platform/image_list_picture.h"
 #include "platform/key_preview.h"
@@ -76,7 +77,8 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   duochrome_ = std::make_unique<DuochromePage>(PAGE_Miravanta->page(page::Duocrome), cellPictures_);
   amsler_ = std::make_unique<AmslerPages>(PAGE_Miravanta->page(page::AmslerNormal),
                                           PAGE_Miravanta->page(page::AmslerEscotoma));
-  resolveCentring();
+  const ControlIndex controls(this);
+  resolveCentring(controls);
   bindHandlers();
 
   new KeyPreview(this, [this](const QKeyEvent& key) { FormKeyUp(key); });
@@ -87,17 +89,9 @@ TFRM_MiravantaVision::~TFRM_MiravantaVision() {
   if (FRM_MiravantaVision == this) FRM_MiravantaVision = nullptr;
 }
 
-void TFRM_MiravantaVision::resolveCentring() {
-  for (const CentringRow& row : centringRows()) {
-    auto* control = findChild<QWidget*>(row.control);
-    QWidget* container = row.container == QLatin1String("PAGE_Miravanta")
-                             ? PAGE_Miravanta
-                             : findChild<QWidget*>(row.container);
-    if (!control || !container)
-      throw std::logic_error("centring names a control the window does not have: " +
-                             (control ? row.container : row.control).toStdString());
-    centring_.push_back({control, container, row.axes == CentringAxes::Both});
-  }
+void TFRM_MiravantaVision::resolveCentring(const ControlIndex& controls) {
+  for (const CentringRow& row : centringRows())
+    centring_.push_back({controls.at(row.control), controls.at(row.container), row.axes == CentringAxes::Both});
 }
 
 void TFRM_MiravantaVision::bindHandlers() {

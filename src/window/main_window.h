@@ -14,6 +14,7 @@
 #include "platform/handler_registry.h"
 
 class AmslerPages;
+class ControlIndex;
 class ImageListPicture;
 class PageIndicators;
 struct HomeRows;
@@ -93,7 +94,7 @@ class TFRM_MiravantaVision : public QWidget {
  private:
   void step(const char* name);
   void showConfiguration();
-  void resolveCentring();
+  void resolveCentring(const ControlIndex& controls);
   void bindHandlers();
 
   WindowOptions options_;
