@@ -52,12 +52,8 @@ ScreenGroup::ScreenGroup(QWidget* page) {
   setAlign(GRP_Configuracion_Pantalla, Align::Top, 15);
   QWidget* g = GRP_Configuracion_Pantalla->client();
 
-  auto* heading = makeControl<Label>(GRP_Configuracion_Pantalla, "LBL_Configuracion_Pantalla", 26, 0, 123, 25);
-  heading->setText(QStringLiteral("Pantalla"));
-  heading->setFont(boldFont(18));
-  // The title stands on the frame line, so it carries the page's ground.
-  heading->setColor(Qt::white);
-  heading->setAlignment(Qt::AlignCenter);
+  makeGroupTitle(GRP_Configuracion_Pantalla, QStringLiteral("LBL_Configuracion_Pantalla"), QStringLiteral("Pantalla"),
+                 26, 123, 25, Qt::black);
 
   picture(g, "IMG_Configuracion_Pantalla", 32, 16, 130, 90, configpictures::paintScreen);
   title(g, "LBL_Configuracion_Pantalla_Tamano", 344, 16, QStringLiteral("Tamaño"), Qt::blue);

@@ -37,13 +37,7 @@ GroupBox* group(QWidget* home, const char* name, const char* titleName, const ch
                 int top, const char* rowName, int rowWidth, QWidget** row) {
   auto* box = new GroupBox(home, QString::fromLatin1(name));
   setBounds(box, kGroupLeft, top, kGroupWidth, kGroupHeight);
-  auto* heading = makeControl<Label>(box, titleName, 16, 0, 0, 24);
-  heading->setText(QString::fromUtf8(title));
-  heading->setFont(boldFont(18));
-  heading->setStyleSheet(QStringLiteral("color: #1F4E9A; padding: 0 4px;"));
-  // The title stands on the frame line, so it carries the page's ground.
-  heading->setColor(Qt::white);
-  heading->adjustSize();
+  makeGroupTitle(box, QString::fromLatin1(titleName), QString::fromUtf8(title), 16, 0, 24, QColor(0x1F, 0x4E, 0x9A));
   QWidget* client = box->client();
   *row = makeControl<Panel>(client, rowName, (client->width() - rowWidth) / 2,
                             (client->height() - kPanelHeight) / 2, rowWidth, kPanelHeight);

@@ -127,3 +127,21 @@ void GroupBox::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(band, Qt::AlignCenter, title_);
 }
+
+Label* makeGroupTitle(GroupBox* group, const QString& name, const QString& text, int left, int width,
+                      int height, const QColor& textColour, Qt::Alignment alignment) {
+  auto* label = makeControl<Label>(group, name, left, 0, width, height);
+  label->setText(text);
+  label->setFont(boldFont(18));
+  label->setAlignment(alignment);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, textColour);
+  label->setPalette(palette);
+  label->setColor(Qt::white);
+  if (width == 0) {
+    label->setContentsMargins(4, 0, 4, 0);
+    label->adjustSize();
+    setHeight(label, height);
+  }
+  return label;
+}

@@ -113,6 +113,14 @@ T* makeControl(QWidget* parent, const QString& name, int left, int top, int widt
   return control;
 }
 
+class GroupBox;
+// The label that stands on a group's top frame line, carrying the page's
+// white ground so the line stops at the text: bold 18 px, `left` from the
+// group's left edge. A width of 0 sizes it to `text`; the size stays fixed
+// whatever text comes later.
+Label* makeGroupTitle(GroupBox* group, const QString& name, const QString& text, int left, int width,
+                      int height, const QColor& textColour, Qt::Alignment alignment = Qt::AlignCenter);
+
 // A framed group with a title over its top edge; its controls go into
 // client(), whose origin is the group's client area.
 class GroupBox : public Panel {
