@@ -2,11 +2,15 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QtGlobal>
 #include <QPainterPath>
 #include <QRegularExpressionValidator>
 
 #include "config/config_pictures.h"
+#include "config/screen_entry.h"
 #include "platform/controls.h"
+#include "platform/handler_registry.h"
+#include "platform/notifications.h"
 
 namespace {
 
@@ -45,7 +49,7 @@ Picture* picture(QWidget* parent, const char* name, int left, int top, int width
 
 }  // namespace
 
-ScreenGroup::ScreenGroup(QWidget* page) {
+ScreenGroup::ScreenGroup(QWidget* page, ConfigurationPageLinks links) : links_(std::move(links)) {
   GRP_Configuracion_Pantalla = new GroupBox(page, QStringLiteral("GRP_Configuracion_Pantalla"));
   setBounds(GRP_Configuracion_Pantalla, 0, 0, 1242, 169);
   GRP_Configuracion_Pantalla->setColor(QColor(0xC0, 0xC0, 0xC0));
@@ -72,8 +76,9 @@ ScreenGroup::ScreenGroup(QWidget* page) {
                                            QStringLiteral("Resolucion Vertical en PIXEL"));
 
   picture(g, "IMG_Configuracion_Pantalla_TomaResolucion", 568, 32, 64, 64, configpictures::paintCalculate);
-  auto* calculate = makeControl<TransparentButton>(g, "BTN_Configuracion_Pantalla_TomaResolucion", 568, 32, 64, 65);
-  calculate->setToolTip(QStringLiteral("Calcular Pixels/Milímetro"));
+  BTN_Configuracion_Pantalla_TomaResolucion =
+      makeControl<TransparentButton>(g, "BTN_Configuracion_Pantalla_TomaResolucion", 568, 32, 64, 65);
+  BTN_Configuracion_Pantalla_TomaResolucion->setToolTip(QStringLiteral("Calcular Pixels/Milímetro"));
 
   title(g, "LBL_Configuracion_Pantalla_Pixel_mm", 216, 118, QStringLiteral("Pixels/Milímetro"), QColor(0, 0x80, 0));
   LBL_Pixel_MM = makeControl<Label>(g, "LBL_Pixel_MM", 328, 118, 80, 17);
@@ -111,3 +116,79 @@ void ScreenGroup::show(const ConfigurationValues& values, const NumberFormat& fo
   EDIT_Pantalla_Distancia_Exploracion->setText(QString::number(values.GLO_Distancia_Exploracion));
   LBL_Pixel_MM->setText(pixelRatioText(values.GLO_PANTALLA_Pixel_milimetro, format));
 }
+
+void ScreenGroup::registerHandlers(HandlerRegistry& registry) {
+  const QString calculate = QStringLiteral("CNFG_Pantalla_Toma_ResolucionExecute");
+  const QString save = QStringLiteral("BTN_Configuracion_Pantalla_GrabaClick");
+  const QString distance = QStringLiteral("EDIT_Pantalla_Distancia_ExploracionChange");
+  registry.add(calculate, [this] { CNFG_Pantalla_Toma_ResolucionExecute(); });
+  registry.add(save, [this] { BTN_Configuracion_Pantalla_GrabaClick(); });
+  registry.add(distance, [this] { EDIT_Pantalla_Distancia_ExploracionChange(); });
+  bindClick(BTN_Configuracion_Pantalla_TomaResolucion, registry, calculate);
+  bindClick(BTN_Configuracion_Pantalla_Graba, registry, save);
+  // Any change of the text, the program's own included.
+  QObject::connect(EDIT_Pantalla_Distancia_Exploracion, &QLineEdit::textChanged,
+                   EDIT_Pantalla_Distancia_Exploracion, [&registry, distance] { registry.run(distance); });
+}
+
+void ScreenGroup::CNFG_Pantalla_Toma_ResolucionExecute() {
+  int32_t sizeH = 0, sizeV = 0;
+  const QString warning =
+      readCalibrationSizes(EDIT_Pantalla_Tamano_Horizontal->text(), EDIT_Pantalla_Tamano_Vertical->text(), sizeH, sizeV);
+  if (!warning.isEmpty()) {
+    links_.notifications.showWarning(warning);
+    return;
+  }
+  ConfigurationValues& GLO = links_.GLO;
+  const QSize screen = links_.screenSize();
+  GLO.GLO_PANTALLA_Resolucion_H = screen.width();
+  GLO.GLO_PANTALLA_Resolucion_V = screen.height();
+  EDIT_Pantalla_Resolucion_Horizontal->setText(QString::number(GLO.GLO_PANTALLA_Resolucion_H));
+  EDIT_Pantalla_Resolucion_Vertical->setText(QString::number(GLO.GLO_PANTALLA_Resolucion_V));
+  GLO.GLO_PANTALLA_Tamano_H = sizeH;
+  GLO.GLO_PANTALLA_Tamano_V = sizeV;
+  GLO.GLO_PANTALLA_Pixel_milimetro = pixelsPerMillimetre(GLO.GLO_PANTALLA_Resolucion_H, GLO.GLO_PANTALLA_Tamano_H);
+  LBL_Pixel_MM->setText(pixelRatioText(GLO.GLO_PANTALLA_Pixel_milimetro, links_.numberFormat));
+  BTN_Configuracion_Pantalla_Disable->setVisible(false);
+  BTN_Configuracion_Pantalla_Graba->setEnabled(true);
+}
+
+void ScreenGroup::BTN_Configuracion_Pantalla_GrabaClick() {
+  ScreenEntry entry;
+  const QString warning = readScreenEntry(
+      {EDIT_Pantalla_Resolucion_Horizontal->text(), EDIT_Pantalla_Resolucion_Vertical->text(),
+       EDIT_Pantalla_Tamano_Horizontal->text(), EDIT_Pantalla_Tamano_Vertical->text(),
+       EDIT_Pantalla_Distancia_Exploracion->text()},
+      entry);
+  if (!warning.isEmpty()) {
+    links_.notifications.showWarning(warning);
+    return;
+  }
+  // Computed apart and taken only once the file holds it: a failed write
+  // leaves the settings, the sizes and the pages as they were.
+  ConfigurationValues saved = links_.GLO;
+  saved.GLO_PANTALLA_Resolucion_H = entry.resolutionH;
+  saved.GLO_PANTALLA_Resolucion_V = entry.resolutionV;
+  saved.GLO_PANTALLA_Tamano_H = entry.sizeH;
+  saved.GLO_PANTALLA_Tamano_V = entry.sizeV;
+  saved.GLO_PANTALLA_Pixel_milimetro = pixelsPerMillimetre(saved.GLO_PANTALLA_Resolucion_H, saved.GLO_PANTALLA_Tamano_H);
+  saved.GLO_Distancia_Exploracion = entry.distance;
+  {
+    IniFile ini(QString::fromLatin1(kConfigFileName));
+    QString error;
+    if (!writeScreenData(ini, saved, links_.numberFormat, &error)) {
+      qWarning("%s", qUtf8Printable(error));
+      links_.notifications.showWarning(
+          QStringLiteral("No se han podido guardar los datos de la pantalla en %1; no ha cambiado nada")
+              .arg(QLatin1String(kConfigFileName)));
+      return;
+    }
+  }
+  links_.GLO = saved;
+  links_.notifications.showSaved(LBL_Pantalla_Guardado, links_.savedMessage());
+  links_.recomputeAndPlace();
+  BTN_Configuracion_Pantalla_Disable->setVisible(true);
+  BTN_Configuracion_Pantalla_Graba->setEnabled(false);
+}
+
+void ScreenGroup::EDIT_Pantalla_Distancia_ExploracionChange() { BTN_Configuracion_Pantalla_Graba->setEnabled(true); }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "charts/family_icon.h"
 #include "charts/optotype_pictures.h"
 #include "platform/controls.h"
 #include "platform/handler_registry.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int kPanelWidth = 68;
 constexpr int kPanelHeight = 85;
-constexpr int kIconSide = 64;
 constexpr int kGroupLeft = 20;
 constexpr int kGroupWidth = 1232;
 constexpr int kGroupHeight = 130;
@@ -42,22 +42,6 @@ GroupBox* group(QWidget* home, const char* name, const char* titleName, const ch
   *row = makeControl<Panel>(client, rowName, (client->width() - rowWidth) / 2,
                             (client->height() - kPanelHeight) / 2, rowWidth, kPanelHeight);
   return box;
-}
-
-// The family icon: one optotype of the family at 64 px in the middle of the icon.
-void paintFamilyIcon(QPainter& painter, const QRectF& rect, int picture) {
-  const QRectF square(rect.center().x() - kIconSide / 2.0, rect.center().y() - kIconSide / 2.0,
-                      kIconSide, kIconSide);
-  if (picture >= 0) {
-    optotypes::paint(painter, picture, square);
-    return;
-  }
-  // The colours: the four colour squares in a 2 × 2 group.
-  const double half = kIconSide / 2.0;
-  for (int i = 0; i < 4; ++i)
-    optotypes::paint(painter, 41 + i,
-                     QRectF(square.left() + (i % 2) * half, square.top() + (i / 2) * half, half, half)
-                         .adjusted(-half * 0.25, -half * 0.25, half * 0.25, half * 0.25));
 }
 
 }  // namespace

@@ -12,6 +12,17 @@ void prepare(QWidget* widget, const QString& name) {
 
 void swallow(QMouseEvent* event) { event->accept(); }
 
+// What shows behind `widget`: the colour of the nearest panel around it
+// that has one, else the ground of the widget that fills it.
+QBrush groundBehind(const QWidget* widget) {
+  for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+    if (const auto* panel = qobject_cast<const Panel*>(w); panel && panel->color().isValid())
+      return panel->color();
+    if (w->autoFillBackground() || w->isWindow()) return w->palette().window();
+  }
+  return widget->palette().window();
+}
+
 bool isClick(QWidget* widget, QMouseEvent* event) {
   return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
 }
@@ -123,7 +134,7 @@ void GroupBox::paintEvent(QPaintEvent*) {
   // On the frame line, on the ground of whatever holds the group.
   const QFontMetrics metrics(font());
   const QRect band(10, 12 - metrics.height() / 2, metrics.horizontalAdvance(title_) + 8, metrics.height());
-  painter.fillRect(band, parentWidget() ? parentWidget()->palette().window() : palette().window());
+  painter.fillRect(band, groundBehind(this));
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(band, Qt::AlignCenter, title_);
 }

@@ -12,8 +12,10 @@
 #include "charts/layout_rules.h"
 #include "charts/line_pages.h"
 #include "charts/picture_switch.h"
+#include "config/configuration_page.h"
 #include "config/screen_group.h"
 #include "home/home_rows.h"
+#include "languages/language_choice.h"
 #include "navigation/key_map.h"
 #include "navigation/page_indicators.h"
 #include "navigation/page_table.h"
@@ -23,6 +25,7 @@
 #include "platform/controls.h"
 #include "platform/image_list_picture.h"
 #include "platform/key_preview.h"
+#include "platform/notifications.h"
 #include "platform/page_control.h"
 #include "window/centring_table.h"
 #include "window/footer.h"
@@ -34,11 +37,6 @@ namespace {
 
 constexpr int kClientWidth = 1280;
 constexpr int kClientHeight = 800;
-
-QSize primaryScreenSize() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->size() : QSize();
-}
 
 }  // namespace
 
@@ -72,7 +70,18 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   indicators_ = std::make_unique<PageIndicators>(footer_->PAN_Barra_Navegacion_Senaladores);
   homeRows_ = std::make_unique<HomeRows>(PAGE_Miravanta->page(page::Inicio));
   PAN_Ayuda = makeControl<Panel>(PAGE_Miravanta->page(page::Ayuda), "PAN_Ayuda", 56, 8, 1162, 672);
-  screenGroup_ = std::make_unique<ScreenGroup>(PAGE_Miravanta->page(page::Configuracion));
+  notifications_ = std::make_unique<Notifications>(this, options_.notificationClock);
+  QWidget* configuration = PAGE_Miravanta->page(page::Configuracion);
+  configurationPage_ = std::make_unique<ConfigurationPage>(
+      configuration, ConfigurationPageLinks{GLO, options_.numberFormat, *notifications_,
+                                            [this] { return screenSize(); }, [this] { return GLO_Mensaje_Salvado; },
+                                            [this] { recomputeAndPlace(); }});
+  languageChoice_ = std::make_unique<LanguageChoice>(
+      configuration, LanguageChoiceLinks{GLO, *notifications_, [this] { Inicializar_Idioma(); },
+                                         [this] { return GLO_Mensaje_Salvado; }});
+  notifications_->setSavedLabels({configurationPage_->screen.LBL_Pantalla_Guardado,
+                                  configurationPage_->optotypeDefault.LBL_Optotipo_Guardado,
+                                  languageChoice_->LBL_Idioma_Guardado});
   linePages_ = std::make_unique<LinePages>(PAGE_Miravanta, cellPictures_);
   duochrome_ = std::make_unique<DuochromePage>(PAGE_Miravanta->page(page::Duocrome), cellPictures_);
   amsler_ = std::make_unique<AmslerPages>(PAGE_Miravanta->page(page::AmslerNormal),
@@ -82,6 +91,8 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   bindHandlers();
 
   new KeyPreview(this, [this](const QKeyEvent& key) { FormKeyUp(key); });
+  // Enabled in the design: it counts from the moment the window is loaded.
+  notifications_->Timer_Notificaciones.setEnabled(true);
   FormCreate();
 }
 
@@ -100,6 +111,9 @@ void TFRM_MiravantaVision::bindHandlers() {
       throw std::logic_error(std::string("no page built the cell ") + kOptotypeCells[i].picture);
   homeRows_->registerHandlers(
       handlers_, [this](int family) { chooseFamily(family); }, [this](int line) { chooseLine(line); });
+  configurationPage_->registerHandlers(handlers_);
+  languageChoice_->registerHandlers(handlers_);
+  notifications_->registerHandlers(handlers_);
   for (int i = 0; i < kPageCount; ++i)
     handlers_.add(QLatin1String(kPageNames[i]) + QLatin1String("Enter"), [this, i] { pageEnter(i); });
   connect(PAGE_Miravanta, &PageControl::pageEntered, this,
@@ -137,8 +151,8 @@ void TFRM_MiravantaVision::Inicializa_Datos_Optotipos() {
   fillChartTables(OPT);
 }
 
-// The near cards, the default-family chooser, the astigmatism figures and the
-// language texts are not on their pages yet; their steps keep their places.
+// The near cards, the astigmatism figures and the language texts are not on
+// their pages yet; their steps keep their places.
 void TFRM_MiravantaVision::Optotipos_Cerca_Inicializa() { step(__func__); }
 
 void TFRM_MiravantaVision::Inicializar_Sistema_TomaDatosINI() {
@@ -150,11 +164,19 @@ void TFRM_MiravantaVision::Inicializar_Sistema_TomaDatosINI() {
 
 void TFRM_MiravantaVision::Inicializar_Sistema_Datos_Defecto() {
   step(__func__);
-  const QSize screen = primaryScreenSize();
+  const QSize screen = screenSize();
   if (applyFirstRunDefaults(GLO, screen.width(), screen.height())) showConfiguration();
 }
 
-void TFRM_MiravantaVision::showConfiguration() { screenGroup_->show(GLO, options_.numberFormat); }
+void TFRM_MiravantaVision::showConfiguration() { screenGroup().show(GLO, options_.numberFormat); }
+
+ScreenGroup& TFRM_MiravantaVision::screenGroup() const { return configurationPage_->screen; }
+
+QSize TFRM_MiravantaVision::screenSize() const {
+  if (options_.screenSize) return options_.screenSize();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->size() : QSize();
+}
 
 void TFRM_MiravantaVision::Optotipos_Calcula_Tamano() {
   step(__func__);
@@ -174,7 +196,10 @@ void TFRM_MiravantaVision::Optotipos_Pone_Optotipo_Actual_INI() {
   if (GLO.GLO_Optotipo_Actual >= 1 && GLO.GLO_Optotipo_Actual <= kFamilyCount)
     chooseFamily(GLO.GLO_Optotipo_Actual);
 }
-void TFRM_MiravantaVision::Optotipos_Pone_Optotipo_Defecto_INI() { step(__func__); }
+void TFRM_MiravantaVision::Optotipos_Pone_Optotipo_Defecto_INI() {
+  step(__func__);
+  configurationPage_->optotypeDefault.Optotipos_Pone_Optotipo_Defecto_INI();
+}
 void TFRM_MiravantaVision::Astigmatismo_Inicializa() { step(__func__); }
 
 void TFRM_MiravantaVision::Inicializar_Sistema_Centra_Objetos() {
@@ -188,6 +213,12 @@ void TFRM_MiravantaVision::Inicializar_Sistema_Centra_Objetos() {
 }
 
 void TFRM_MiravantaVision::Inicializar_Idioma() { step(__func__); }
+
+void TFRM_MiravantaVision::recomputeAndPlace() {
+  Optotipos_Calcula_Tamano();
+  Optotipos_Calcula_Tamanos_Lineas();
+  Inicializar_Sistema_Centra_Objetos();
+}
 
 void TFRM_MiravantaVision::FormResize() { Inicializar_Sistema_Centra_Objetos(); }
 

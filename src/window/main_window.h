@@ -1,8 +1,10 @@
 #pragma once
 // The main window: the page control with its 26 pages over the footer, the
 // start-up sequence, resizing and the key preview.
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,12 +25,22 @@ class LinePages;
 class PageControl;
 class Panel;
 class QKeyEvent;
+class Notifications;
+class PeriodClock;
+struct ConfigurationPage;
 struct Footer;
+struct LanguageChoice;
 struct ScreenGroup;
 
 struct WindowOptions {
   // The regional number format of the configuration file's ratio.
   NumberFormat numberFormat = NumberFormat::system();
+  // The screen the calibration and the first-run rule read; empty: the
+  // primary display's size in logical pixels.
+  std::function<QSize()> screenSize;
+  // The clock of the notification timer (tests drive it; it must outlive the
+  // window); none: a QTimer.
+  PeriodClock* notificationClock = nullptr;
 };
 
 class TFRM_MiravantaVision : public QWidget {
@@ -59,6 +71,9 @@ class TFRM_MiravantaVision : public QWidget {
   void Barra_Navegacion_Inferior_QuitaColores();
   void Barra_Navegacion_inferior_PoneColores();
 
+  // After a screen save: the sizes, the line layouts and the centring again.
+  void recomputeAndPlace();
+
   // The body of the eleven family handlers (BTN_Optotipo_WeckerClick …) and
   // of the fourteen line handlers (BTN_Tamano_13Click …).
   void chooseFamily(int family);
@@ -77,12 +92,17 @@ class TFRM_MiravantaVision : public QWidget {
   PageControl* PAGE_Miravanta;
   ConfigurationValues GLO;
   ChartTables OPT;
+  // The saved-data message of the active language; the language switch sets it.
+  QString GLO_Mensaje_Salvado;
 
   Footer& footer() const { return *footer_; }
   LinePages& linePages() const { return *linePages_; }
   DuochromePage& duochrome() const { return *duochrome_; }
   AmslerPages& amsler() const { return *amsler_; }
-  ScreenGroup& screenGroup() const { return *screenGroup_; }
+  ScreenGroup& screenGroup() const;
+  ConfigurationPage& configurationPage() const { return *configurationPage_; }
+  LanguageChoice& languageChoice() const { return *languageChoice_; }
+  Notifications& notifications() const { return *notifications_; }
   HomeRows& homeRows() const { return *homeRows_; }
   PageIndicators& indicators() const { return *indicators_; }
   // The picture of each cell, in the order of the cell table.
@@ -94,6 +114,7 @@ class TFRM_MiravantaVision : public QWidget {
  private:
   void step(const char* name);
   void showConfiguration();
+  QSize screenSize() const;
   void resolveCentring(const ControlIndex& controls);
   void bindHandlers();
 
@@ -102,7 +123,9 @@ class TFRM_MiravantaVision : public QWidget {
   std::unique_ptr<LinePages> linePages_;
   std::unique_ptr<DuochromePage> duochrome_;
   std::unique_ptr<AmslerPages> amsler_;
-  std::unique_ptr<ScreenGroup> screenGroup_;
+  std::unique_ptr<Notifications> notifications_;
+  std::unique_ptr<ConfigurationPage> configurationPage_;
+  std::unique_ptr<LanguageChoice> languageChoice_;
   std::unique_ptr<HomeRows> homeRows_;
   std::unique_ptr<PageIndicators> indicators_;
   CellPictures cellPictures_{};

@@ -73,7 +73,9 @@ TEST(ConfigurationPage, DesignOfTheScreenGroup) {
   EXPECT_EQ(g.EDIT_Pantalla_Tamano_Horizontal->geometry(), QRect(328, 34, 80, 25));
   EXPECT_EQ(g.EDIT_Pantalla_Distancia_Exploracion->geometry(), QRect(904, 48, 80, 25));
   EXPECT_EQ(g.LBL_Pixel_MM->geometry(), QRect(328, 118, 80, 17));
-  EXPECT_FALSE(g.BTN_Configuracion_Pantalla_Graba->isEnabled());
+  // Covered: the distance the start wrote into its edit has enabled the save
+  // button, but the warning picture still lies over it.
+  EXPECT_TRUE(g.BTN_Configuracion_Pantalla_Graba->isEnabled());
   EXPECT_TRUE(g.BTN_Configuracion_Pantalla_Disable->isVisibleTo(g.GRP_Configuracion_Pantalla));
   // The warning picture lies over the save button and takes its clicks.
   QWidget* client = g.BTN_Configuracion_Pantalla_Graba->parentWidget();

@@ -37,7 +37,8 @@ class SelectionTest : public ::testing::Test {
   }
   std::vector<QString> yellowLabels() const {
     std::vector<QString> names;
-    for (Label* l : window->findChildren<Label*>())
+    // The home page's; the configuration page marks the default family apart.
+    for (Label* l : window->PAGE_Miravanta->page(page::Inicio)->findChildren<Label*>())
       if (l->color() == QColor(Qt::yellow)) names.push_back(l->objectName());
     std::sort(names.begin(), names.end());
     return names;

@@ -1,5 +1,6 @@
 // The main window as built: geometry, pages, page-control behaviour, the
 // start-up sequence and centring.
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -136,9 +137,9 @@ TEST_F(WindowTest, CloseBoxClosesAtOnceAndWritesNothing) {
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(WindowTest, OnlyEditsTakeTheFocus) {
+TEST_F(WindowTest, OnlyEditsAndListsTakeTheFocus) {
   for (QWidget* w : window.findChildren<QWidget*>()) {
-    if (qobject_cast<QLineEdit*>(w)) continue;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w)) continue;
     EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
   }
 }
