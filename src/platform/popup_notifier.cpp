@@ -76,7 +76,6 @@ void PopupNotifier::showAtPos(QPoint point) {
   resize(popupSize(screenSize.width()));
   move(popupTopLeft(point, size(), screenSize));
   show();
-  raise();
 }
 
 QRect PopupNotifier::closeBox() const {

@@ -101,4 +101,26 @@ TEST(ConfigurationPage, ScreenEditsTakeDigitsOnly) {
   EXPECT_EQ(g.EDIT_Pantalla_Distancia_Exploracion->text(), QStringLiteral("2,5 m"));
 }
 
+TEST(ConfigurationPage, EveryHandlerOfThePageIsRegistered) {
+  ScopedWorkingDirectory dir;
+  TFRM_MiravantaVision window;
+  for (const char* name :
+       {"CNFG_Pantalla_Toma_ResolucionExecute", "BTN_Configuracion_Pantalla_GrabaClick",
+        "EDIT_Pantalla_Distancia_ExploracionChange", "BTN_Optotipo_Wecker1Click", "BTN_Optotipo_Colores1Click",
+        "BTN_Seleciona_Optotipo_Defecto_Color_LBL_QuitaTodos", "BTN_Configuracion_Optotipos_GrabaClick",
+        "LST_Configuracion_IdiomaSelectItem", "BTN_Configuracion_IdiomaClick", "Timer_NotificacionesTimer"})
+    EXPECT_TRUE(window.handlers().contains(QString::fromLatin1(name))) << name;
+}
+
+TEST(ConfigurationPage, TheLanguageSaveBeforeAnyPickActivatesSpanish) {
+  ScopedWorkingDirectory dir;
+  dir.writeFile("Miravanta_Vision.INI", "[Configuracion]\nGLO_Primera_Vez=1\n[Idioma]\nGLO_Idioma_Activo=2\n");
+  TFRM_MiravantaVision window;
+  ASSERT_EQ(window.GLO.GLO_Idioma_Activo, 2);
+  window.runHandler("BTN_Configuracion_IdiomaClick");
+  EXPECT_EQ(window.GLO.GLO_Idioma_Activo, 1);
+  EXPECT_TRUE(dir.readFile("Miravanta_Vision.INI").contains("[Idioma]\nGLO_Idioma_Activo=1"));
+  EXPECT_EQ(window.findChild<QLabel*>("LBL_Configuracion_Idioma")->text(), QStringLiteral("Español"));
+}
+
 }  // namespace
