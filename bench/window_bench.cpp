@@ -8,6 +8,7 @@
 
 #include "main/application_setup.h"
 #include "window/main_window.h"
+#include "navigation/page_table.h"
 #include "platform/page_control.h"
 
 namespace {
@@ -54,6 +55,23 @@ void BM_PageChangeWithFirstPaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PageChangeWithFirstPaint)->Unit(benchmark::kMillisecond);
+
+// The screen save without its file write: every size computed again, every
+// line, the duochrome and the Amsler pages laid out and centred, and the
+// configuration page, which shows while the examiner saves, painted again.
+// Two calibrations in turn, so each round really changes every page.
+void BM_ScreenSaveRecomputeWithRepaint(benchmark::State& state) {
+  TFRM_MiravantaVision window;
+  window.PAGE_Miravanta->setPageIndex(page::Configuracion);
+  const float ratios[] = {3.4909091f, 4.8000002f};
+  int round = 0;
+  for (auto _ : state) {
+    window.GLO.GLO_PANTALLA_Pixel_milimetro = ratios[round++ % 2];
+    window.recomputeAndPlace();
+    benchmark::DoNotOptimize(window.PAGE_Miravanta->activePage()->grab());
+  }
+}
+BENCHMARK(BM_ScreenSaveRecomputeWithRepaint)->Unit(benchmark::kMillisecond);
 
 // Prints each figure as a ratio to the bare window of the same run, which
 // holds on a noisy machine where absolute times do not.

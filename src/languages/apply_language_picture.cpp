@@ -15,13 +15,14 @@ void paintApplyLanguage(QPainter& p, const QRectF& rect) {
   const QPointF centre(28, 28);
   const double radius = 24;
   p.setPen(Qt::NoPen);
-  QRadialGradient ocean(centre - QPointF(8, 8), radius * 1.6);
-  ocean.setColorAt(0, QColor(0x7F, 0xC4, 0xF0));
-  ocean.setColorAt(1, QColor(0x1C, 0x5F, 0xA8));
-  p.setBrush(ocean);
+  p.setBrush(QColor(0x2A, 0x74, 0xC0));
   p.drawEllipse(centre, radius, radius);
+  // A lighter cap where the light falls.
+  p.setBrush(QColor(0x5C, 0xA4, 0xE4));
+  p.drawEllipse(centre - QPointF(6, 6), radius * 0.6, radius * 0.6);
 
-  QPen grid(QColor(0xFF, 0xFF, 0xFF, 0xB0), 1.4);
+  // Opaque: a translucent pen on curves is many times slower to stroke.
+  QPen grid(QColor(0xCF, 0xE6, 0xF8), 1.4);
   p.setPen(grid);
   p.setBrush(Qt::NoBrush);
   for (double rx : {radius * 0.45, radius * 0.85}) p.drawEllipse(centre, rx, radius);
