@@ -1,6 +1,7 @@
 // The real program in a real X server: its window, and its pages reached by
 // keys, measured on screenshots.
 #include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -75,6 +76,22 @@ void expectIndicatorOfPage(const QImage& screen, int page, const std::string& wh
   }
 }
 
+// Every optotype of `line` in the screenshot covers exactly its square of
+// Round(size) pixels, in the row centred on the page, and the line's page
+// indicator alone is lit.
+void expectOptotypesOfSize(const QString& shotPath, const ChartLine& line, float size) {
+  const QImage screen(shotPath);
+  ASSERT_FALSE(screen.isNull()) << shotPath.toStdString();
+  const LineGeometry g = lineGeometry(size, line.cells);
+  const QPoint grid = kPageOrigin + QPoint(centredOffset(1280, g.width), centredOffset(736, g.height));
+  for (int k = 1; k < line.cells; k += 2) {
+    const QRect square(grid + QPoint(k * g.height, 0), QSize(g.height, g.height));
+    EXPECT_EQ(inkBox(screen, square.adjusted(-1, -1, 1, 1)), square)
+        << shotPath.toStdString() << " optotype " << (k + 1) / 2;
+  }
+  expectIndicatorOfPage(screen, line.pageIndex, shotPath.toStdString());
+}
+
 TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
   // Family 2 (the E) saved with a 1920 px over 550 mm screen at 2500 mm.
   dir.writeFile("Miravanta_Vision.INI",
@@ -96,16 +113,7 @@ TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
   fillChartTables(tables);
   const auto sizes = optotypeSizes(2500, 3.49090909957886f, tables.OPT_MAR_Radianes);
   auto checkLine = [&](const QString& shot, const ChartLine& line) {
-    const QImage screen(QDir(shots()).filePath(shot + ".png"));
-    ASSERT_FALSE(screen.isNull()) << shot.toStdString();
-    const LineGeometry g = lineGeometry(sizes[line.number - 1], line.cells);
-    const QPoint grid = kPageOrigin + QPoint(centredOffset(1280, g.width), centredOffset(736, g.height));
-    for (int k = 1; k < line.cells; k += 2) {
-      const QRect square(grid + QPoint(k * g.height, 0), QSize(g.height, g.height));
-      EXPECT_EQ(inkBox(screen, square.adjusted(-1, -1, 1, 1)), square)
-          << shot.toStdString() << " optotype " << (k + 1) / 2;
-    }
-    expectIndicatorOfPage(screen, line.pageIndex, shot.toStdString());
+    expectOptotypesOfSize(QDir(shots()).filePath(shot + ".png"), line, sizes[line.number - 1]);
   };
   for (const ChartLine& line : OPT_Lineas) checkLine(QStringLiteral("line%1").arg(line.number), line);
   checkLine(QStringLiteral("line14c"), chartLine(14));
@@ -118,6 +126,66 @@ TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
   const QRect first(kPageOrigin + QPoint(516, 172), QSize(20, 20));
   EXPECT_EQ(inkBox(duochrome, first.adjusted(-1, -1, 1, 1)), first);
   expectIndicatorOfPage(duochrome, 18, "duochrome");
+}
+
+// The screen point of a control of the configuration page: the screen
+// group's client area begins 15 + 2, 15 + 24 pixels into the page.
+QString clickInScreenGroup(int left, int top, int width, int height) {
+  const QPoint client = kPageOrigin + QPoint(15 + 2, 15 + 24);
+  return QStringLiteral("click:%1,%2").arg(client.x() + left + width / 2).arg(client.y() + top + height / 2);
+}
+
+// Keypad digits by their key codes, once NumLock is on (see the key map:
+// the number row's digits would open line pages).
+QStringList keypad(const QString& digits) {
+  static const QHash<QChar, int> codes = {{'0', 90}, {'1', 87}, {'2', 88}, {'3', 89}, {'4', 83},
+                                          {'5', 84}, {'6', 85}, {'7', 79}, {'8', 80}, {'9', 81}};
+  QStringList keys;
+  for (QChar digit : digits) keys << QStringLiteral("key:%1").arg(codes.value(digit));
+  return keys;
+}
+
+TEST_F(EndToEnd, CalibrationSavedSizesTheChartNowAndAtTheNextStart) {
+  QDir().mkpath(shots());
+  const QString sizeH = clickInScreenGroup(328, 34, 80, 25);
+  const QString sizeV = clickInScreenGroup(328, 71, 80, 25);
+  const QString distance = clickInScreenGroup(904, 48, 80, 25);
+  const QString calculate = clickInScreenGroup(568, 32, 64, 65);
+  const QString save = clickInScreenGroup(1160, 72, 64, 64);
+  // Line 11, then up to the configuration page; an empty width first, whose
+  // warning must leave the focus in the edit; then 400 × 225 mm at 3000 mm.
+  // The warning waits for the timer's first tick, 3 s after the start, which
+  // would hide it at once.
+  QStringList steps = {"key:1", "key:Up", "key:Num_Lock", "wait:3", sizeH, "key:ctrl+a", "key:BackSpace",
+                       calculate, "shot:warning"};
+  steps << keypad("400") << sizeV << "key:ctrl+a" << keypad("225") << calculate << distance << "key:ctrl+a"
+        << keypad("3000") << save << "key:Escape" << "key:9" << "shot:saved";
+  const Session first = play(dir.path(), shots(), steps);
+  ASSERT_TRUE(first.finished && first.output.contains(QStringLiteral("DONE"))) << first.output.toStdString();
+
+  const QImage warning(QDir(shots()).filePath("warning.png"));
+  ASSERT_FALSE(warning.isNull());
+  // The popup's corner at half the client size, as a screen point.
+  EXPECT_EQ(QColor(warning.pixel(640 + 160, 400 + 100)), QColor(255, 255, 220));
+  EXPECT_NE(QColor(warning.pixel(636, 396)), QColor(255, 255, 220));
+
+  const QByteArray saved = dir.readFile(QStringLiteral("Miravanta_Vision.INI"));
+  EXPECT_TRUE(saved.contains("GLO_PANTALLA_Tamano_H=400")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("GLO_PANTALLA_Pixel_milimetro=4.80000019073486")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("GLO_Distancia_Exploracion=3000")) << saved.toStdString();
+
+  ChartTables tables;
+  fillChartTables(tables);
+  const auto sizes = optotypeSizes(3000, 4.80000019073486f, tables.OPT_MAR_Radianes);
+  const ChartLine& line3 = chartLine(3);
+  expectOptotypesOfSize(QDir(shots()).filePath("saved.png"), line3, sizes[2]);
+
+  const Session second = play(dir.path(), shots(), {"key:9", "shot:restarted"});
+  ASSERT_TRUE(second.finished && second.output.contains(QStringLiteral("DONE"))) << second.output.toStdString();
+  expectOptotypesOfSize(QDir(shots()).filePath("restarted.png"), line3, sizes[2]);
+  // Not the first-run size: the calibration made a difference.
+  const auto firstRun = optotypeSizes(2500, 3.49090909957886f, tables.OPT_MAR_Radianes);
+  EXPECT_NE(lineGeometry(sizes[2], line3.cells).height, lineGeometry(firstRun[2], line3.cells).height);
 }
 
 }  // namespace
