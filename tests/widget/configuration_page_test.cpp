@@ -1,9 +1,13 @@
 // The screen group of the configuration page as the start fills it.
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "config/screen_group.h"
+#include "languages/text_rows.h"
+#include "navigation/page_table.h"
+#include "platform/page_control.h"
 #include "test_support.h"
 #include "platform/controls.h"
 #include "window/main_window.h"
@@ -121,6 +125,31 @@ TEST(ConfigurationPage, TheLanguageSaveBeforeAnyPickActivatesSpanish) {
   EXPECT_EQ(window.GLO.GLO_Idioma_Activo, 1);
   EXPECT_TRUE(dir.readFile("Miravanta_Vision.INI").contains("[Idioma]\nGLO_Idioma_Activo=1"));
   EXPECT_EQ(window.findChild<QLabel*>("LBL_Configuracion_Idioma")->text(), QStringLiteral("Español"));
+}
+
+TEST(ConfigurationPage, EveryTextRowFindsItsControl) {
+  ScopedWorkingDirectory dir;
+  TFRM_MiravantaVision window;
+  QWidget* page = window.PAGE_Miravanta->page(page::Configuracion);
+  for (const TextRow& row : configurationPageTexts()) {
+    const QString name = QString::fromLatin1(row.target);
+    const QList<QWidget*> found = page->findChildren<QWidget*>(name);
+    ASSERT_EQ(found.size(), 1) << row.target;
+    QWidget* w = found.first();
+    switch (row.kind) {
+      case TextKind::Caption:
+        EXPECT_TRUE(qobject_cast<QLabel*>(w) || w->metaObject()->indexOfProperty("title") >= 0) << row.target;
+        break;
+      case TextKind::Item: {
+        auto* list = qobject_cast<QListWidget*>(w);
+        ASSERT_TRUE(list) << row.target;
+        EXPECT_LT(row.item, list->count());
+        break;
+      }
+      case TextKind::Hint: break;
+      case TextKind::Memo: ADD_FAILURE() << "no memo on this page: " << row.target; break;
+    }
+  }
 }
 
 }  // namespace
