@@ -133,8 +133,8 @@ void ScreenGroup::registerHandlers(HandlerRegistry& registry) {
 
 void ScreenGroup::CNFG_Pantalla_Toma_ResolucionExecute() {
   int32_t sizeH = 0, sizeV = 0;
-  const QString warning =
-      readCalibrationSizes(EDIT_Pantalla_Tamano_Horizontal->text(), EDIT_Pantalla_Tamano_Vertical->text(), sizeH, sizeV);
+  const QString warning = readCalibrationSizes(EDIT_Pantalla_Tamano_Horizontal->text(),
+                                               EDIT_Pantalla_Tamano_Vertical->text(), sizeH, sizeV);
   if (!warning.isEmpty()) {
     links_.notifications.showWarning(warning);
     return;
@@ -147,7 +147,8 @@ void ScreenGroup::CNFG_Pantalla_Toma_ResolucionExecute() {
   EDIT_Pantalla_Resolucion_Vertical->setText(QString::number(GLO.GLO_PANTALLA_Resolucion_V));
   GLO.GLO_PANTALLA_Tamano_H = sizeH;
   GLO.GLO_PANTALLA_Tamano_V = sizeV;
-  GLO.GLO_PANTALLA_Pixel_milimetro = pixelsPerMillimetre(GLO.GLO_PANTALLA_Resolucion_H, GLO.GLO_PANTALLA_Tamano_H);
+  GLO.GLO_PANTALLA_Pixel_milimetro =
+      pixelsPerMillimetre(GLO.GLO_PANTALLA_Resolucion_H, GLO.GLO_PANTALLA_Tamano_H);
   LBL_Pixel_MM->setText(pixelRatioText(GLO.GLO_PANTALLA_Pixel_milimetro, links_.numberFormat));
   BTN_Configuracion_Pantalla_Disable->setVisible(false);
   BTN_Configuracion_Pantalla_Graba->setEnabled(true);
@@ -171,7 +172,7 @@ void ScreenGroup::BTN_Configuracion_Pantalla_GrabaClick() {
   saved.GLO_PANTALLA_Resolucion_V = entry.resolutionV;
   saved.GLO_PANTALLA_Tamano_H = entry.sizeH;
   saved.GLO_PANTALLA_Tamano_V = entry.sizeV;
-  saved.GLO_PANTALLA_Pixel_milimetro = pixelsPerMillimetre(saved.GLO_PANTALLA_Resolucion_H, saved.GLO_PANTALLA_Tamano_H);
+  saved.GLO_PANTALLA_Pixel_milimetro = pixelsPerMillimetre(entry.resolutionH, entry.sizeH);
   saved.GLO_Distancia_Exploracion = entry.distance;
   {
     IniFile ini(QString::fromLatin1(kConfigFileName));
@@ -191,4 +192,6 @@ void ScreenGroup::BTN_Configuracion_Pantalla_GrabaClick() {
   BTN_Configuracion_Pantalla_Graba->setEnabled(false);
 }
 
-void ScreenGroup::EDIT_Pantalla_Distancia_ExploracionChange() { BTN_Configuracion_Pantalla_Graba->setEnabled(true); }
+void ScreenGroup::EDIT_Pantalla_Distancia_ExploracionChange() {
+  BTN_Configuracion_Pantalla_Graba->setEnabled(true);
+}

@@ -97,8 +97,8 @@ void LanguageChoice::BTN_Configuracion_IdiomaClick() {
   QString error;
   if (!writeLanguage(ini, GLO.GLO_Idioma_Activo, &error)) {
     qWarning("%s", qUtf8Printable(error));
-    links_.notifications.showWarning(
-        QStringLiteral("El idioma está activo, pero no se ha podido guardar en %1").arg(QLatin1String(kConfigFileName)));
+    links_.notifications.showWarning(QStringLiteral("El idioma está activo, pero no se ha podido guardar en %1")
+                                         .arg(QLatin1String(kConfigFileName)));
     return;
   }
   links_.notifications.showSaved(LBL_Idioma_Guardado, links_.savedMessage());

@@ -9,8 +9,10 @@ namespace {
 
 const char kSizeHNeeded[] = "Se necesita el Tamaño HORIZONTAL de la pantalla expresado en milímetros";
 const char kSizeVNeeded[] = "Se necesita el Tamaño VERTICAL de la pantalla expresado en milímetros";
-const char kSizeH[] = "El Tamaño HORIZONTAL de la pantalla debe ser un número entero de milímetros, de 1 a 2147483647";
-const char kSizeV[] = "El Tamaño VERTICAL de la pantalla debe ser un número entero de milímetros, de 1 a 2147483647";
+const char kSizeH[] =
+    "El Tamaño HORIZONTAL de la pantalla debe ser un número entero de milímetros, de 1 a 2147483647";
+const char kSizeV[] =
+    "El Tamaño VERTICAL de la pantalla debe ser un número entero de milímetros, de 1 a 2147483647";
 const char kResolutionH[] =
     "La Resolución HORIZONTAL de la pantalla debe ser un número entero de píxeles, de 1 a 2147483647";
 const char kResolutionV[] =

@@ -170,7 +170,8 @@ TEST_F(LanguageGroup, AFailedWriteSaysTheLanguageIsActiveButNotSaved) {
   EXPECT_EQ(group.LBL_Configuracion_Idioma->text(), QStringLiteral("Français"));
   EXPECT_TRUE(group.LBL_Idioma_Guardado->text().isEmpty());
   EXPECT_TRUE(notifications.Notificador_General->isVisible());
-  EXPECT_EQ(popupText(), QStringLiteral("El idioma está activo, pero no se ha podido guardar en Miravanta_Vision.INI"));
+  EXPECT_EQ(popupText(),
+            QStringLiteral("El idioma está activo, pero no se ha podido guardar en Miravanta_Vision.INI"));
   EXPECT_TRUE(QFileInfo(dir.filePath(kIniName)).isDir());
 }
 
