@@ -14,6 +14,10 @@
 #include "charts/picture_switch.h"
 #include "config/screen_group.h"
 #include "home/home_rows.h"
+#include "home/home_tools.h"
+#include "languages/about_page.h"
+#include "languages/language_switch.h"
+#include "languages/text_table.h"
 #include "navigation/key_map.h"
 #include "navigation/page_indicators.h"
 #include "navigation/page_table.h"
@@ -71,6 +75,8 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
 
   indicators_ = std::make_unique<PageIndicators>(footer_->PAN_Barra_Navegacion_Senaladores);
   homeRows_ = std::make_unique<HomeRows>(PAGE_Miravanta->page(page::Inicio));
+  homeTools_ = std::make_unique<HomeTools>(PAGE_Miravanta->page(page::Inicio));
+  about_ = std::make_unique<AboutPage>(PAGE_Miravanta->page(page::Autor));
   PAN_Ayuda = makeControl<Panel>(PAGE_Miravanta->page(page::Ayuda), "PAN_Ayuda", 56, 8, 1162, 672);
   screenGroup_ = std::make_unique<ScreenGroup>(PAGE_Miravanta->page(page::Configuracion));
   linePages_ = std::make_unique<LinePages>(PAGE_Miravanta, cellPictures_);
@@ -79,6 +85,8 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
                                           PAGE_Miravanta->page(page::AmslerEscotoma));
   const ControlIndex controls(this);
   resolveCentring(controls);
+  languages_ = std::make_unique<LanguageSwitch>(textTable(), controls);
+  languages_->applyDesignTexts();
   bindHandlers();
 
   new KeyPreview(this, [this](const QKeyEvent& key) { FormKeyUp(key); });
@@ -100,6 +108,7 @@ void TFRM_MiravantaVision::bindHandlers() {
       throw std::logic_error(std::string("no page built the cell ") + kOptotypeCells[i].picture);
   homeRows_->registerHandlers(
       handlers_, [this](int family) { chooseFamily(family); }, [this](int line) { chooseLine(line); });
+  homeTools_->bindHandlers(handlers_);
   for (int i = 0; i < kPageCount; ++i)
     handlers_.add(QLatin1String(kPageNames[i]) + QLatin1String("Enter"), [this, i] { pageEnter(i); });
   connect(PAGE_Miravanta, &PageControl::pageEntered, this,
@@ -187,7 +196,18 @@ void TFRM_MiravantaVision::Inicializar_Sistema_Centra_Objetos() {
   }
 }
 
-void TFRM_MiravantaVision::Inicializar_Idioma() { step(__func__); }
+void TFRM_MiravantaVision::Inicializar_Idioma() {
+  step(__func__);
+  languages_->apply(GLO.GLO_Idioma_Activo);
+  // Every index turns the notebook; the page control ignores what it cannot show.
+  about_->Notebook_Autor->setPageIndex(GLO.GLO_Idioma_Activo - 1);
+  Idioma_mensajeSalvado();
+}
+
+void TFRM_MiravantaVision::Idioma_mensajeSalvado() {
+  const int language = GLO.GLO_Idioma_Activo;
+  if (language >= 1 && language <= kLanguageCount) GLO_Mensaje_Salvado = QString::fromUtf8(savedDataMessage(language));
+}
 
 void TFRM_MiravantaVision::FormResize() { Inicializar_Sistema_Centra_Objetos(); }
 

@@ -17,7 +17,10 @@ class AmslerPages;
 class ControlIndex;
 class ImageListPicture;
 class PageIndicators;
+struct AboutPage;
 struct HomeRows;
+struct HomeTools;
+class LanguageSwitch;
 class DuochromePage;
 class LinePages;
 class PageControl;
@@ -51,6 +54,7 @@ class TFRM_MiravantaVision : public QWidget {
   void Astigmatismo_Inicializa();
   void Inicializar_Sistema_Centra_Objetos();
   void Inicializar_Idioma();
+  void Idioma_mensajeSalvado();
 
   void FormResize();
   void FormKeyUp(const QKeyEvent& key);
@@ -76,6 +80,8 @@ class TFRM_MiravantaVision : public QWidget {
 
   PageControl* PAGE_Miravanta;
   ConfigurationValues GLO;
+  // The saved-data message of the language applied last; empty before.
+  QString GLO_Mensaje_Salvado;
   ChartTables OPT;
 
   Footer& footer() const { return *footer_; }
@@ -84,6 +90,8 @@ class TFRM_MiravantaVision : public QWidget {
   AmslerPages& amsler() const { return *amsler_; }
   ScreenGroup& screenGroup() const { return *screenGroup_; }
   HomeRows& homeRows() const { return *homeRows_; }
+  HomeTools& homeTools() const { return *homeTools_; }
+  AboutPage& about() const { return *about_; }
   PageIndicators& indicators() const { return *indicators_; }
   // The picture of each cell, in the order of the cell table.
   const CellPictures& optotypePictures() const { return cellPictures_; }
@@ -104,6 +112,9 @@ class TFRM_MiravantaVision : public QWidget {
   std::unique_ptr<AmslerPages> amsler_;
   std::unique_ptr<ScreenGroup> screenGroup_;
   std::unique_ptr<HomeRows> homeRows_;
+  std::unique_ptr<HomeTools> homeTools_;
+  std::unique_ptr<AboutPage> about_;
+  std::unique_ptr<LanguageSwitch> languages_;
   std::unique_ptr<PageIndicators> indicators_;
   CellPictures cellPictures_{};
   HandlerRegistry handlers_;

@@ -1,6 +1,10 @@
 // The main window as built: geometry, pages, page-control behaviour, the
 // start-up sequence and centring.
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -136,9 +140,11 @@ TEST_F(WindowTest, CloseBoxClosesAtOnceAndWritesNothing) {
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(WindowTest, OnlyEditsTakeTheFocus) {
+TEST_F(WindowTest, OnlyEditsMemosListsAndBarsTakeTheFocus) {
   for (QWidget* w : window.findChildren<QWidget*>()) {
-    if (qobject_cast<QLineEdit*>(w)) continue;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+        qobject_cast<QAbstractItemView*>(w) || qobject_cast<QSlider*>(w))
+      continue;
     EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
   }
 }

@@ -1,4 +1,4 @@
-#include "charts/home_icons.h"
+#include "home/home_icons.h"
 
 #include <QLinearGradient>
 #include <QPainter>
