@@ -1,6 +1,5 @@
 #include "languages/about_page.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QTextBrowser>
 
 #include "languages/about_pictures.h"
@@ -40,11 +39,7 @@ AboutPage::AboutPage(QWidget* page) {
   const QPoint origin = inner->pos();
   LBL_Autor = makeGroupTitle(GRP_Ayuda, QStringLiteral("LBL_Autor"), QStringLiteral("Autor"), origin.x() + 24, 123,
                              25, Qt::black);
-  auto* shadow = new QGraphicsDropShadowEffect(LBL_Autor);
-  shadow->setColor(Qt::blue);
-  shadow->setOffset(1, 1);
-  shadow->setBlurRadius(2);
-  LBL_Autor->setGraphicsEffect(shadow);
+  LBL_Autor->setTextShadow(QColor(0x80, 0x80, 0xFF), QPoint(1, 1));
 
   IMG_Autor = makeControl<Picture>(inner, "IMG_Autor", 40, 16, 154, 209);
   IMG_Autor->setPainter(aboutpictures::paintAboutEmblem);

@@ -49,8 +49,24 @@ void Label::setColor(const QColor& color) {
   update();
 }
 
+void Label::setTextShadow(const QColor& colour, QPoint offset) {
+  shadow_ = colour;
+  shadowOffset_ = offset;
+  update();
+}
+
 void Label::paintEvent(QPaintEvent* event) {
-  if (color_.isValid()) QPainter(this).fillRect(rect(), color_);
+  if (color_.isValid() || shadow_.isValid()) {
+    QPainter painter(this);
+    if (color_.isValid()) painter.fillRect(rect(), color_);
+    if (shadow_.isValid()) {
+      painter.setPen(shadow_);
+      painter.setFont(font());
+      const QRect area = contentsRect().translated(shadowOffset_);
+      for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+        painter.drawText(area.translated(step), static_cast<int>(alignment()), text());
+    }
+  }
   QLabel::paintEvent(event);
 }
 

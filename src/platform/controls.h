@@ -41,6 +41,9 @@ class Label : public QLabel {
   explicit Label(QWidget* parent, const QString& name = {});
   QColor color() const { return color_; }
   void setColor(const QColor& color);
+  // A halo of `colour` one pixel around the text, moved by `offset`; an
+  // invalid colour draws none.
+  void setTextShadow(const QColor& colour, QPoint offset = {});
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -49,6 +52,8 @@ class Label : public QLabel {
 
  private:
   QColor color_;
+  QColor shadow_;
+  QPoint shadowOffset_;
 };
 
 // A filled rectangle without outline (page indicators, duochrome halves).
