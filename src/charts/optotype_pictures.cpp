@@ -87,15 +87,24 @@ QPainterPath buildPicture(int index) {
   return art::serifLetter(kSerifLetters[index - 70]);
 }
 
+}  // namespace
+
 // Outlines are built once, in design units, and scaled to each cell as it is painted.
-const QPainterPath& picturePath(int index) {
+const QPainterPath& outline(int index) {
   static std::array<QPainterPath, kPictureCount> paths;
   static std::array<std::once_flag, kPictureCount> built;
+  static const QPainterPath none;
+  if (index < 0 || index >= kPictureCount) return none;
   std::call_once(built[index], [index] { paths[index] = buildPicture(index); });
   return paths[index];
 }
 
-}  // namespace
+int sansLetterPicture(char letter) {
+  if (letter == 'W') letter = 'V';
+  for (int i = 0; kSansLetters[i]; ++i)
+    if (kSansLetters[i] == letter) return 45 + i;
+  return -1;
+}
 
 void paint(QPainter& painter, int index, const QRectF& square) {
   if (index < 0 || index >= kPictureCount) return;
@@ -113,7 +122,7 @@ void paint(QPainter& painter, int index, const QRectF& square) {
   } else {
     painter.translate(square.topLeft());
     painter.scale(square.width() / kSide, square.height() / kSide);
-    painter.fillPath(picturePath(index), Qt::black);
+    painter.fillPath(outline(index), Qt::black);
   }
   painter.restore();
 }

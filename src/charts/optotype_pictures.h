@@ -2,6 +2,7 @@
 // The optotype picture list: 96 figures drawn from geometry at the exact size of
 // the square they fill, on a transparent ground.
 #include <QImage>
+#include <QPainterPath>
 #include <QRectF>
 
 class QPainter;
@@ -13,6 +14,12 @@ constexpr int kPictureCount = 96;
 // Paints picture `index` (0..95) so that it fills `square`; an index outside the
 // list paints nothing. The painter's state is restored on return.
 void paint(QPainter& painter, int index, const QRectF& square);
+
+// The outline of picture `index` in design units (a square of art::kSide),
+// built the first time it is asked for; empty for the colour squares.
+const QPainterPath& outline(int index);
+// The picture of a sans-serif capital A–Z (W has none: that of V).
+int sansLetterPicture(char letter);
 
 // The picture alone, side × side pixels, premultiplied ARGB on transparent.
 QImage render(int index, int side);

@@ -35,5 +35,6 @@ Picture* addChoiceIcon(Panel* panel, const char* name, Picture::Painter paint) {
     paint(painter, QRectF(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side));
   });
   icon->setCursor(Qt::PointingHandCursor);
+  icon->setCached(true);
   return icon;
 }

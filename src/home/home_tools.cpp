@@ -89,6 +89,7 @@ HomeTools::HomeTools(QWidget* home) {
   BTN_Salir = makeControl<Picture>(client, "BTN_Salir", (client->width() - kChoiceIconSide) / 2,
                                    (client->height() - kChoiceIconSide) / 2, kChoiceIconSide, kChoiceIconSide);
   BTN_Salir->setPainter(homeicons::paintExit);
+  BTN_Salir->setCached(true);
   BTN_Salir->setCursor(Qt::PointingHandCursor);
 }
 

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
+#include <QStaticText>
 #include <QWidget>
 #include <functional>
 
@@ -51,9 +52,14 @@ class Label : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // One line of plain text keeps its laid-out glyphs between paints.
+  bool paintsStaticText() const;
+
   QColor color_;
   QColor shadow_;
   QPoint shadowOffset_;
+  QStaticText staticText_;
+  QFont staticFont_;
 };
 
 // A filled rectangle without outline (page indicators, duochrome halves).
@@ -80,6 +86,8 @@ class Picture : public QWidget {
   using Painter = std::function<void(QPainter&, const QRectF&)>;
   explicit Picture(QWidget* parent, const QString& name = {});
   void setPainter(Painter painter);
+  // A picture that never changes is drawn once and then shown from a copy.
+  void setCached(bool cached);
 
  signals:
   void clicked();
@@ -91,6 +99,8 @@ class Picture : public QWidget {
 
  private:
   Painter painter_;
+  bool cached_ = false;
+  QPixmap cache_;
 };
 
 // A button without face or border over a picture: it only takes clicks.
