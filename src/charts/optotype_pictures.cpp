@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 
 #include <array>
 #include <cmath>
@@ -19,30 +20,24 @@ namespace {
 using art::kSide;
 using art::kUnit;
 
-QPainterPath unitPolygon(std::initializer_list<QPointF> unitPoints) {
-  QPolygonF points;
-  for (const QPointF& p : unitPoints) points << p * kUnit;
-  QPainterPath path;
-  path.addPolygon(points);
-  path.closeSubpath();
-  path.setFillRule(Qt::WindingFill);
-  return path;
+QPainterPath inDesignUnits(const QPainterPath& unitPath) {
+  return QTransform::fromScale(kUnit, kUnit).map(unitPath);
 }
 
 // The four tumbling figures, open to the right; each is one simple outline, so
 // no overlap can leave a seam or a hole.
 QPainterPath squareC() {
-  return unitPolygon({{0, 0}, {5, 0}, {5, 1}, {1, 1}, {1, 4}, {5, 4}, {5, 5}, {0, 5}});
+  return inDesignUnits(art::polygon({{0, 0}, {5, 0}, {5, 1}, {1, 1}, {1, 4}, {5, 4}, {5, 5}, {0, 5}}));
 }
 
 QPainterPath tumblingE() {
-  return unitPolygon({{0, 0}, {5, 0}, {5, 1}, {1, 1}, {1, 2}, {5, 2}, {5, 3}, {1, 3}, {1, 4},
-                      {5, 4}, {5, 5}, {0, 5}});
+  return inDesignUnits(art::polygon({{0, 0}, {5, 0}, {5, 1}, {1, 1}, {1, 2}, {5, 2}, {5, 3}, {1, 3},
+                                     {1, 4}, {5, 4}, {5, 5}, {0, 5}}));
 }
 
 QPainterPath slottedSquare() {
-  return unitPolygon({{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {1, 1}, {1, 4}, {4, 4}, {4, 3},
-                      {5, 3}, {5, 5}, {0, 5}});
+  return inDesignUnits(art::polygon({{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {1, 1}, {1, 4}, {4, 4},
+                                     {4, 3}, {5, 3}, {5, 5}, {0, 5}}));
 }
 
 QPainterPath landoltRing() {
