@@ -13,6 +13,7 @@
 #include "charts/art/figures.h"
 #include "charts/art/glyphs.h"
 #include "charts/art/shape.h"
+#include "platform/painting.h"
 
 namespace optotypes {
 namespace {
@@ -93,10 +94,7 @@ const QPainterPath& picturePath(int index) {
 }  // namespace
 
 void paint(QPainter& painter, int index, const QRectF& square) {
-  if (index < 0 || index >= kPictureCount) return;
-  if (!std::isfinite(square.x()) || !std::isfinite(square.y()) || !std::isfinite(square.width()) ||
-      !std::isfinite(square.height()) || square.width() <= 0 || square.height() <= 0)
-    return;
+  if (index < 0 || index >= kPictureCount || !isPaintable(square)) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(Qt::NoPen);
@@ -114,13 +112,9 @@ void paint(QPainter& painter, int index, const QRectF& square) {
 }
 
 QImage render(int index, int side) {
-  if (side <= 0) return {};
-  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return image;
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  paint(painter, index, QRectF(0, 0, side, side));
-  return image;
+  return renderPicture(QSize(side, side), [index](QPainter& painter, const QRectF& square) {
+    paint(painter, index, square);
+  });
 }
 
 }  // namespace optotypes
