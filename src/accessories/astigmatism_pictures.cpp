@@ -27,13 +27,11 @@ const QColor kLightGrey(0xE4, 0xE4, 0xE4);
 constexpr double kDesignSide = 620;
 constexpr double kDesignRadius = kDesignSide / 2;
 
-// Puts the origin at the centre of the largest square in `rect`, scaled so that
-// the square is kDesignSide across.
+// The design box of the round pictures, with the origin moved to its centre,
+// where they are laid out.
 void enterDesignSquare(QPainter& painter, const QRectF& rect) {
-  const double side = std::min(rect.width(), rect.height());
-  painter.translate(rect.center());
-  painter.scale(side / kDesignSide, side / kDesignSide);
-  painter.setRenderHint(QPainter::Antialiasing, true);
+  enterDesignBox(painter, rect, QSizeF(kDesignSide, kDesignSide));
+  painter.translate(kDesignRadius, kDesignRadius);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
