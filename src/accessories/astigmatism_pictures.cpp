@@ -8,7 +8,6 @@
 #include <QPolygonF>
 #include <QString>
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/painting.h"
