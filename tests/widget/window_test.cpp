@@ -17,37 +17,36 @@
 
 namespace {
 
-class WindowTest : public ::testing::Test {
- protected:
-  ScopedWorkingDirectory dir;
-  TFRM_MiravantaVision window;
+QWidget* findControl(const QWidget& window, const char* name) {
+  auto* w = window.findChild<QWidget*>(QString::fromLatin1(name));
+  if (!w) ADD_FAILURE() << "no control named " << name;
+  return w;
+}
 
-  QWidget* widget(const char* name) { return find(window, name); }
-
- public:
-  static QWidget* find(const TFRM_MiravantaVision& window, const char* name) {
-    auto* w = window.findChild<QWidget*>(QString::fromLatin1(name));
-    if (!w) ADD_FAILURE() << "no control named " << name;
-    return w;
-  }
-};
-
-QString textOf(const TFRM_MiravantaVision& window, const char* name) {
-  QWidget* w = WindowTest::find(window, name);
+QString textOf(const QWidget& window, const char* name) {
+  QWidget* w = findControl(window, name);
   if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
   if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
   return {};
 }
 
-QColor labelColour(const TFRM_MiravantaVision& window, const char* name) {
-  auto* label = qobject_cast<Label*>(WindowTest::find(window, name));
+QColor labelColour(const QWidget& window, const char* name) {
+  auto* label = qobject_cast<Label*>(findControl(window, name));
   return label ? label->color() : QColor();
 }
 
-int pictureOf(const TFRM_MiravantaVision& window, const char* name) {
-  auto* picture = qobject_cast<ImageListPicture*>(WindowTest::find(window, name));
+int pictureOf(const QWidget& window, const char* name) {
+  auto* picture = qobject_cast<ImageListPicture*>(findControl(window, name));
   return picture ? picture->imageIndex() : -100;
 }
+
+class WindowTest : public ::testing::Test {
+ protected:
+  ScopedWorkingDirectory dir;
+  TFRM_MiravantaVision window;
+
+  QWidget* widget(const char* name) { return findControl(window, name); }
+};
 
 TEST_F(WindowTest, DesignGeometryIsInPlaceBeforeShow) {
   EXPECT_EQ(window.size(), QSize(1280, 800));
