@@ -25,7 +25,7 @@ Label* addChoiceLabel(Panel* panel, const char* name, const char* caption) {
   label->setText(QString::fromUtf8(caption));
   label->setFont(boldFont(13));
   label->setAlignment(Qt::AlignCenter);
-  label->setStyleSheet(QStringLiteral("color: red;"));
+  setTextColor(label, Qt::red);
   setAlign(label, Align::Bottom);
   return label;
 }

@@ -20,6 +20,13 @@ bool isClick(QWidget* widget, QMouseEvent* event) {
 
 }  // namespace
 
+void setTextColor(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::Text, colour);
+  widget->setPalette(palette);
+}
+
 QFont boldFont(int pixels, const QString& family) {
   QFont font(family);
   font.setPixelSize(pixels);

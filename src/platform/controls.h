@@ -122,6 +122,10 @@ class TransparentButton : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// Colours the text of a label or an edit through its palette, which leaves
+// its font alone (a style sheet would override it, and costs more).
+void setTextColor(QWidget* widget, const QColor& colour);
+
 // The bold face the design uses for captions, `pixels` high.
 QFont boldFont(int pixels, const QString& family = QStringLiteral("Calibri"));
 

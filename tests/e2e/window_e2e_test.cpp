@@ -6,8 +6,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "charts/chart_lines.h"
-#include "charts/layout_rules.h"
+#include "config/configuration.h"
 #include "test_support.h"
 
 namespace {
@@ -37,9 +36,12 @@ Session play(const QString& dir, const QString& shots, const QStringList& steps)
 
 class EndToEnd : public ::testing::Test {
  protected:
+  // Without an X server and the tools that drive it these tests cannot check
+  // anything, and that must show as a failure.
   void SetUp() override {
-    if (QProcess::execute(QStringLiteral("sh"), {"-c", "command -v xvfb-run xdotool import >/dev/null"}) != 0)
-      GTEST_SKIP() << "xvfb-run, xdotool or ImageMagick missing";
+    for (const char* tool : {"xvfb-run", "Xvfb", "xdotool", "import"})
+      ASSERT_EQ(QProcess::execute(QStringLiteral("sh"), {"-c", QStringLiteral("command -v %1 >/dev/null").arg(tool)}), 0)
+          << tool << " is missing";
   }
   ScopedWorkingDirectory dir;
   QString shots() const { return dir.filePath(QStringLiteral("shots")); }
@@ -51,19 +53,10 @@ TEST_F(EndToEnd, WindowOpensCentredAndWritesNothing) {
   EXPECT_TRUE(run.output.contains(QStringLiteral("GEOMETRY 320 140 1280 800"))) << run.output.toStdString();
   EXPECT_TRUE(run.output.contains(QStringLiteral("TITLE Corvalunda - Visión"))) << run.output.toStdString();
   EXPECT_TRUE(run.output.contains(QStringLiteral("DONE")));
-  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Miravanta_Vision.INI"))));
+  EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
 }
 
-bool isInk(QRgb c) { return qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64; }
 bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 60; }
-
-QRect inkBox(const QImage& image, const QRect& area) {
-  QRect box;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (isInk(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
-  return box;
-}
 
 // The window's client origin on the 1920 × 1080 screen, and the page's in it.
 const QPoint kPageOrigin(320 + 4, 140 + 4);
@@ -77,7 +70,7 @@ void expectIndicatorOfPage(const QImage& screen, int page, const std::string& wh
 
 TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
   // Family 2 (the E) saved with a 1920 px over 550 mm screen at 2500 mm.
-  dir.writeFile("Miravanta_Vision.INI",
+  dir.writeFile(kConfigFileName,
                 "[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Resolucion_V=1080\n"
                 "GLO_PANTALLA_Tamano_H=550\nGLO_PANTALLA_Tamano_V=320\n"
                 "GLO_PANTALLA_Pixel_milimetro=3.49090909957886\nGLO_Distancia_Exploracion=2500\n"
@@ -92,23 +85,20 @@ TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
   const Session run = play(dir.path(), shots(), steps);
   ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
 
-  ChartTables tables;
-  fillChartTables(tables);
-  const auto sizes = optotypeSizes(2500, 3.49090909957886f, tables.OPT_MAR_Radianes);
-  auto checkLine = [&](const QString& shot, const ChartLine& line) {
+  auto checkLine = [&](const QString& shot, const ExampleLine& line) {
     const QImage screen(QDir(shots()).filePath(shot + ".png"));
     ASSERT_FALSE(screen.isNull()) << shot.toStdString();
-    const LineGeometry g = lineGeometry(sizes[line.number - 1], line.cells);
-    const QPoint grid = kPageOrigin + QPoint(centredOffset(1280, g.width), centredOffset(736, g.height));
+    // The grid is placed in the page control, whose origin is the page's.
+    const QPoint grid = kPageOrigin + QPoint(line.left, line.top);
     for (int k = 1; k < line.cells; k += 2) {
-      const QRect square(grid + QPoint(k * g.height, 0), QSize(g.height, g.height));
+      const QRect square(grid + QPoint(k * line.height, 0), QSize(line.height, line.height));
       EXPECT_EQ(inkBox(screen, square.adjusted(-1, -1, 1, 1)), square)
           << shot.toStdString() << " optotype " << (k + 1) / 2;
     }
-    expectIndicatorOfPage(screen, line.pageIndex, shot.toStdString());
+    expectIndicatorOfPage(screen, line.number + 3, shot.toStdString());
   };
-  for (const ChartLine& line : OPT_Lineas) checkLine(QStringLiteral("line%1").arg(line.number), line);
-  checkLine(QStringLiteral("line14c"), chartLine(14));
+  for (const ExampleLine& line : kExampleLines) checkLine(QStringLiteral("line%1").arg(line.number), line);
+  checkLine(QStringLiteral("line14c"), kExampleLines[13]);
 
   const QImage duochrome(QDir(shots()).filePath("duochrome.png"));
   ASSERT_FALSE(duochrome.isNull());
