@@ -1,6 +1,8 @@
 // The main window as built: geometry, pages, page-control behaviour, the
 // start-up sequence and centring.
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -137,8 +139,9 @@ TEST_F(WindowTest, CloseBoxClosesAtOnceAndWritesNothing) {
 }
 
 TEST_F(WindowTest, OnlyEditsTakeTheFocus) {
+  // Edits, memos and track bars do; their inner parts do not.
   for (QWidget* w : window.findChildren<QWidget*>()) {
-    if (qobject_cast<QLineEdit*>(w)) continue;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QSlider*>(w)) continue;
     EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
   }
 }
