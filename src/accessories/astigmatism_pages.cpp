@@ -62,12 +62,16 @@ RotatingPicture* figurePicture(QWidget* parent, const char* name,
 
 // The figure follows the bar: its angle from the bar's position, the label
 // the axis it then points to. A position the rule does not cover changes nothing.
+// The label grows to a caption wider than its design size, as a label sized
+// to its text does, so that three digits are never cut.
 void turnWithBar(const QSlider* bar, std::optional<int> (*angleFor)(int), RotatingPicture* figure,
                  Label* label) {
   const std::optional<int> angle = angleFor(bar->value());
   if (!angle) return;
   figure->setAngle(*angle);
   label->setText(QString::number(astigmatism::axisForAngle(*angle)));
+  const int needed = label->fontMetrics().horizontalAdvance(label->text());
+  if (needed > label->width()) setWidth(label, needed);
 }
 
 }  // namespace

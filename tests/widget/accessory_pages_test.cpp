@@ -150,6 +150,10 @@ TEST_F(AccessoryPagesTest, ReopeningTurnsTheFigureUprightButKeepsBarAndLabel) {
   EXPECT_EQ(astigmatism().IMG_Astigmatismo_Raubitscheck_Interno->angle(), 0);
   EXPECT_EQ(bar->value(), 200);
   EXPECT_EQ(astigmatism().LBL_Astigmatismo_Raubitscheck_Angulo->text(), QStringLiteral("110"));
+  // Three digits do not fit the label's design width: it grows, from where it stands.
+  Label* label = astigmatism().LBL_Astigmatismo_Raubitscheck_Angulo;
+  EXPECT_EQ(label->pos(), QPoint(0, 296));
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(QStringLiteral("110")));
 
   astigmatism().TRACK_Astigmatismo_Maddox_V_Angulo->setValue(210);
   window.runHandler("BTN_Accesorios_Astigmatismo_Maddox_VClick");
