@@ -163,7 +163,11 @@ NearCards::NearCards(QWidget* textPage, QWidget* letterPage)
     r.leftCaption = caption(r.leftStrip, "LBL_Cerca_Letrado_IZDA_" + strip, d.captionTop, d.leftCaption);
     r.rightCaption = caption(r.rightStrip, "LBL_Cerca_Letrado_DCHA_" + strip, d.captionTop, d.rightCaption);
     auto* letters = new ChartLetters(r.row, "LBL_Cerca_Letrado_" + code);
-    letters->setFont(sansFont(d.pixels));
+    // The design's typeface by name, for its size: ChartLetters draws the
+    // letters with the chart's own shapes, whatever face the system has.
+    QFont font(QStringLiteral("Sloan"));
+    font.setPixelSize(d.pixels);
+    letters->setFont(font);
     letters->setText(QString::fromLatin1(d.letters));
     letters->setEnabled(d.enabled);
     // Sized to its text.
