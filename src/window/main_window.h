@@ -14,6 +14,8 @@
 #include "platform/handler_registry.h"
 
 class AmslerPages;
+class AstigmatismPages;
+class NearCards;
 class ControlIndex;
 class ImageListPicture;
 class PageIndicators;
@@ -88,6 +90,8 @@ class TFRM_MiravantaVision : public QWidget {
   LinePages& linePages() const { return *linePages_; }
   DuochromePage& duochrome() const { return *duochrome_; }
   AmslerPages& amsler() const { return *amsler_; }
+  AstigmatismPages& astigmatism() const { return *astigmatism_; }
+  NearCards& nearCards() const { return *nearCards_; }
   ScreenGroup& screenGroup() const { return *screenGroup_; }
   HomeRows& homeRows() const { return *homeRows_; }
   HomeTools& homeTools() const { return *homeTools_; }
@@ -110,6 +114,8 @@ class TFRM_MiravantaVision : public QWidget {
   std::unique_ptr<LinePages> linePages_;
   std::unique_ptr<DuochromePage> duochrome_;
   std::unique_ptr<AmslerPages> amsler_;
+  std::unique_ptr<AstigmatismPages> astigmatism_;
+  std::unique_ptr<NearCards> nearCards_;
   std::unique_ptr<ScreenGroup> screenGroup_;
   std::unique_ptr<HomeRows> homeRows_;
   std::unique_ptr<HomeTools> homeTools_;
