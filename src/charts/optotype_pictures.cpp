@@ -95,6 +95,13 @@ const QPainterPath& outline(int index) {
   return paths[index];
 }
 
+OutlineBuilder::OutlineBuilder(std::vector<int> pictures)
+    : thread_([pictures = std::move(pictures)] {
+        for (int index : pictures) outline(index);
+      }) {}
+
+OutlineBuilder::~OutlineBuilder() { thread_.join(); }
+
 int sansLetterPicture(char letter) {
   if (letter == 'W') letter = 'V';
   for (int i = 0; kSansLetters[i]; ++i)

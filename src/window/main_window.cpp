@@ -14,6 +14,7 @@
 #include "charts/cell_table.h"
 #include "charts/layout_rules.h"
 #include "charts/line_pages.h"
+#include "charts/optotype_pictures.h"
 #include "charts/picture_switch.h"
 #include "config/screen_group.h"
 #include "home/home_rows.h"
@@ -70,6 +71,8 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   setGeometry(desktop.x() + centredOffset(desktop.width(), kClientWidth),
               desktop.y() + centredOffset(desktop.height(), kClientHeight), kClientWidth, kClientHeight);
 
+  // The first paint of the home page needs these; the pages are built meanwhile.
+  outlines_ = std::make_unique<optotypes::OutlineBuilder>(homePagePictures());
   footer_ = std::make_unique<Footer>(this);
   PAGE_Miravanta = new PageControl(this);
   PAGE_Miravanta->setObjectName(QStringLiteral("PAGE_Miravanta"));

@@ -13,6 +13,9 @@
 #include "config/number_text.h"
 #include "platform/handler_registry.h"
 
+namespace optotypes {
+class OutlineBuilder;
+}
 class AmslerPages;
 class AstigmatismPages;
 class NearCards;
@@ -110,6 +113,7 @@ class TFRM_MiravantaVision : public QWidget {
   void bindHandlers();
 
   WindowOptions options_;
+  std::unique_ptr<optotypes::OutlineBuilder> outlines_;
   std::unique_ptr<Footer> footer_;
   std::unique_ptr<LinePages> linePages_;
   std::unique_ptr<DuochromePage> duochrome_;
