@@ -73,6 +73,18 @@ void BM_ScreenSaveRecomputeWithRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenSaveRecomputeWithRepaint)->Unit(benchmark::kMillisecond);
 
+void BM_LanguageSwitchWithRepaint(benchmark::State& state) {
+  TFRM_MiravantaVision window;
+  int language = 1;
+  for (auto _ : state) {
+    language = language == 1 ? 7 : 1;
+    window.GLO.GLO_Idioma_Activo = language;
+    window.Inicializar_Idioma();
+    benchmark::DoNotOptimize(window.PAGE_Miravanta->activePage()->grab());
+  }
+}
+BENCHMARK(BM_LanguageSwitchWithRepaint)->Unit(benchmark::kMillisecond);
+
 // Prints each figure as a ratio to the bare window of the same run, which
 // holds on a noisy machine where absolute times do not.
 class RatioReporter : public benchmark::ConsoleReporter {

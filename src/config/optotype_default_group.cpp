@@ -48,6 +48,7 @@ constexpr DefaultChoice kDefaultChoices[kFamilyCount] = {
 
 constexpr int kPanelWidth = 68;
 constexpr int kPanelHeight = 85;
+constexpr int kIconSide = 64;
 
 void setTextColour(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
@@ -84,7 +85,12 @@ OptotypeDefaultGroup::OptotypeDefaultGroup(QWidget* page, ConfigurationPageLinks
     auto* panel = makeControl<Panel>(row, c.panel, i * kPanelWidth, 0, kPanelWidth, kPanelHeight);
     auto* icon = makeControl<Picture>(panel, c.icon, 0, 0, kPanelWidth, kPanelWidth);
     const int picture = kFamilyChoices[i].iconPicture;
-    icon->setPainter([picture](QPainter& p, const QRectF& r) { paintFamilyIcon(p, r, picture); });
+    // The 64 × 64 picture in the middle of the icon.
+    icon->setPainter([picture](QPainter& p, const QRectF& r) {
+      paintFamilyIcon(p, QRectF(r.center().x() - kIconSide / 2.0, r.center().y() - kIconSide / 2.0, kIconSide, kIconSide),
+                      picture);
+    });
+    icon->setCached(true);
     icon->setCursor(Qt::PointingHandCursor);
     icon->setToolTip(QString::fromUtf8(c.hint));
     // Only Wecker answers a click; the others are chosen at start only.

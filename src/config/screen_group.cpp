@@ -14,7 +14,9 @@
 
 namespace {
 
-Label* title(QWidget* parent, const char* name, int left, int top, const QString& text,
+// A field title, as wide as the room up to the next control: the languages
+// write it longer or shorter, and none may be cut.
+Label* title(QWidget* parent, const char* name, int left, int top, int room, const QString& text,
              const QColor& colour) {
   auto* label = makeControl<Label>(parent, name, left, top, 0, 0);
   label->setText(text);
@@ -23,6 +25,7 @@ Label* title(QWidget* parent, const char* name, int left, int top, const QString
   palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
   label->adjustSize();
+  setWidth(label, room);
   return label;
 }
 
@@ -34,7 +37,13 @@ QLineEdit* edit(QWidget* parent, const char* name, int left, int top, bool digit
   line->setAlignment(Qt::AlignCenter);
   line->setFont(boldFont(13));
   line->setToolTip(hint);
-  line->setStyleSheet(QStringLiteral("QLineEdit { color: red; background: transparent; }"));
+  // On the group's ground: no fill and, since the frame takes its colour from
+  // the window's, no frame either.
+  setTextColor(line, Qt::red);
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::Base, Qt::transparent);
+  palette.setColor(QPalette::Window, Qt::transparent);
+  line->setPalette(palette);
   if (digitsOnly)
     line->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), line));
   return line;
@@ -60,10 +69,10 @@ ScreenGroup::ScreenGroup(QWidget* page, ConfigurationPageLinks links) : links_(s
                  26, 123, 25, Qt::black);
 
   picture(g, "IMG_Configuracion_Pantalla", 32, 16, 130, 90, configpictures::paintScreen);
-  title(g, "LBL_Configuracion_Pantalla_Tamano", 344, 16, QStringLiteral("Tamaño"), Qt::blue);
-  title(g, "LBL_Configuracion_Pantalla_Resolucion", 464, 16, QStringLiteral("Resolución"), Qt::blue);
-  title(g, "LBL_Configuracion_Pantalla_Horizontal", 216, 40, QStringLiteral("Horizontal"), QColor(0, 0x80, 0));
-  title(g, "LBL_Configuracion_Pantalla_Vertical", 216, 79, QStringLiteral("Vertical"), QColor(0, 0x80, 0));
+  title(g, "LBL_Configuracion_Pantalla_Tamano", 344, 16, 112, QStringLiteral("Tamaño"), Qt::blue);
+  title(g, "LBL_Configuracion_Pantalla_Resolucion", 464, 16, 100, QStringLiteral("Resolución"), Qt::blue);
+  title(g, "LBL_Configuracion_Pantalla_Horizontal", 216, 40, 110, QStringLiteral("Horizontal"), QColor(0, 0x80, 0));
+  title(g, "LBL_Configuracion_Pantalla_Vertical", 216, 79, 110, QStringLiteral("Vertical"), QColor(0, 0x80, 0));
 
   // Created in tab order.
   EDIT_Pantalla_Tamano_Horizontal = edit(g, "EDIT_Pantalla_Tamano_Horizontal", 328, 34, true,
@@ -80,16 +89,16 @@ ScreenGroup::ScreenGroup(QWidget* page, ConfigurationPageLinks links) : links_(s
       makeControl<TransparentButton>(g, "BTN_Configuracion_Pantalla_TomaResolucion", 568, 32, 64, 65);
   BTN_Configuracion_Pantalla_TomaResolucion->setToolTip(QStringLiteral("Calcular Pixels/Milímetro"));
 
-  title(g, "LBL_Configuracion_Pantalla_Pixel_mm", 216, 118, QStringLiteral("Pixels/Milímetro"), QColor(0, 0x80, 0));
+  title(g, "LBL_Configuracion_Pantalla_Pixel_mm", 216, 118, 110, QStringLiteral("Pixels/Milímetro"), QColor(0, 0x80, 0));
   LBL_Pixel_MM = makeControl<Label>(g, "LBL_Pixel_MM", 328, 118, 80, 17);
   LBL_Pixel_MM->setFont(boldFont(13));
-  LBL_Pixel_MM->setStyleSheet(QStringLiteral("color: red;"));
+  setTextColor(LBL_Pixel_MM, Qt::red);
 
   picture(g, "plShapeLine1", 680, 8, 24, 127, [](QPainter& p, const QRectF& r) {
     p.fillRect(QRectF(r.center().x() - 1.5, r.top(), 3, r.height()), QColor(0, 0x80, 0x80));
   });
   picture(g, "IMG_Configuracion_Distancia", 736, 16, 130, 90, configpictures::paintDistance);
-  title(g, "LBL_Configuracion_Pantalla_Distancia", 912, 16, QStringLiteral("Distancia"), Qt::blue);
+  title(g, "LBL_Configuracion_Pantalla_Distancia", 912, 16, 240, QStringLiteral("Distancia"), Qt::blue);
   EDIT_Pantalla_Distancia_Exploracion = edit(g, "EDIT_Pantalla_Distancia_Exploracion", 904, 48, false,
                                              QStringLiteral("Distancia de Exploración en MILÍMETROS"));
 

@@ -4,74 +4,57 @@
 
 #include "charts/family_icon.h"
 #include "charts/optotype_pictures.h"
+#include "home/choice_group.h"
 #include "platform/controls.h"
 #include "platform/handler_registry.h"
 
 namespace {
 
-constexpr int kPanelWidth = 68;
-constexpr int kPanelHeight = 85;
+// The E, open to the right, on every size button.
+constexpr int kSizeButtonPicture = 4;
+
 constexpr int kGroupLeft = 20;
 constexpr int kGroupWidth = 1232;
 constexpr int kGroupHeight = 130;
 
-Label* bottomLabel(QWidget* panel, const char* name, const char* caption) {
-  auto* label = makeControl<Label>(panel, name, 0, 0, kPanelWidth, 17);
-  label->setText(QString::fromUtf8(caption));
-  label->setFont(boldFont(13));
-  label->setAlignment(Qt::AlignCenter);
-  label->setStyleSheet(QStringLiteral("color: red;"));
-  setAlign(label, Align::Bottom);
-  return label;
-}
-
-// One 68 × 85 choice of a row, after the ones before it.
-Panel* choicePanel(QWidget* row, const char* name) {
-  auto* panel = makeControl<Panel>(row, name, 0, 0, kPanelWidth, kPanelHeight);
-  setAlign(panel, Align::Left);
-  return panel;
-}
-
-// A group on the home page: a frame, its title, and the row panel centred in it.
-GroupBox* group(QWidget* home, const char* name, const char* titleName, const char* title,
-                int top, const char* rowName, int rowWidth, QWidget** row) {
-  auto* box = new GroupBox(home, QString::fromLatin1(name));
-  setBounds(box, kGroupLeft, top, kGroupWidth, kGroupHeight);
-  makeGroupTitle(box, QString::fromLatin1(titleName), QString::fromUtf8(title), 16, 0, 24, QColor(0x1F, 0x4E, 0x9A));
-  QWidget* client = box->client();
-  *row = makeControl<Panel>(client, rowName, (client->width() - rowWidth) / 2,
-                            (client->height() - kPanelHeight) / 2, rowWidth, kPanelHeight);
-  return box;
-}
-
 }  // namespace
 
+std::vector<int> homePagePictures() {
+  std::vector<int> pictures;
+  for (const FamilyChoice& f : kFamilyChoices)
+    if (f.iconPicture >= 0) pictures.push_back(f.iconPicture);
+  pictures.push_back(kSizeButtonPicture);
+  for (char letter = 'A'; letter <= 'Z'; ++letter) pictures.push_back(optotypes::sansLetterPicture(letter));
+  return pictures;
+}
+
 HomeRows::HomeRows(QWidget* home) {
-  QWidget* families = nullptr;
-  GRP_Optotipos = group(home, "GRP_Optotipos", "LBL_INICIO_Optotipos", "Optotipos", 16, "GRP_Optotipos2",
-                        kFamilyCount * kPanelWidth, &families);
+  const ChoiceGroup families =
+      makeChoiceGroup(home, "GRP_Optotipos", QRect(kGroupLeft, 16, kGroupWidth, kGroupHeight), "LBL_INICIO_Optotipos",
+                      "Optotipos", "GRP_Optotipos2", kFamilyCount);
+  GRP_Optotipos = families.box;
   for (const FamilyChoice& f : kFamilyChoices) {
-    Panel* panel = choicePanel(families, f.panel);
-    auto* icon = makeControl<Picture>(panel, f.icon, 0, 0, kPanelWidth, kPanelWidth);
-    const int picture = f.iconPicture;
-    icon->setPainter([picture](QPainter& p, const QRectF& r) { paintFamilyIcon(p, r, picture); });
-    icon->setCursor(Qt::PointingHandCursor);
+    Panel* panel = addChoicePanel(families.row, f.panel);
+    auto* icon = addChoiceIcon(panel, f.icon, [picture = f.iconPicture](QPainter& p, const QRectF& square) {
+      paintFamilyIcon(p, square, picture);
+    });
     icon->setToolTip(QString::fromUtf8(f.hint));
     // Only the first family answers a click; the keys choose the others.
     icon->setEnabled(f.family == 1);
     familyIcons[f.family - 1] = icon;
-    familyLabels[f.family - 1] = bottomLabel(panel, f.label, f.caption);
+    familyLabels[f.family - 1] = addChoiceLabel(panel, f.label, f.caption);
   }
 
-  QWidget* sizes = nullptr;
-  GRP_Tamanos = group(home, "GRP_Tamanos", "LBL_INICIO_Tamano", "Tamaño Optotipos", 162, "GRP_Tamanos2",
-                      kLineCount * kPanelWidth, &sizes);
+  const ChoiceGroup sizes =
+      makeChoiceGroup(home, "GRP_Tamanos", QRect(kGroupLeft, 162, kGroupWidth, kGroupHeight), "LBL_INICIO_Tamano",
+                      "Tamaños de Optotipo", "GRP_Tamanos2", kLineCount);
+  GRP_Tamanos = sizes.box;
   for (const LineChoice& l : kLineChoices) {
-    Panel* panel = choicePanel(sizes, l.panel);
+    Panel* panel = addChoicePanel(sizes.row, l.panel);
     auto* picture = makeControl<Picture>(panel, l.picture, l.left, l.top, l.side, l.side);
-    picture->setPainter([](QPainter& p, const QRectF& r) { optotypes::paint(p, 4, r); });
-    lineLabels[l.line - 1] = bottomLabel(panel, l.label, l.caption);
-    auto* button = makeControl<TransparentButton>(panel, l.button, 0, 0, kPanelWidth, kPanelWidth);
+    picture->setPainter([](QPainter& p, const QRectF& r) { optotypes::paint(p, kSizeButtonPicture, r); });
+    lineLabels[l.line - 1] = addChoiceLabel(panel, l.label, l.caption);
+    auto* button = makeControl<TransparentButton>(panel, l.button, 0, 0, kChoicePanelWidth, kChoicePanelWidth);
     button->setToolTip(QString::fromUtf8(l.hint));
     lineButtons[l.line - 1] = button;
   }

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "charts/art/glyphs.h"
+#include "charts/optotype_pictures.h"
 #include "charts/art/shape.h"
 #include "platform/painting.h"
 #include "home/program_icons.h"
@@ -29,7 +29,7 @@ void drawE(QPainter& p, QPointF topLeft, double side, int quarterTurns) {
   QTransform t;
   t.translate(topLeft.x(), topLeft.y());
   t.scale(k, k);
-  p.drawPath(t.map(art::turned(art::sansLetter('E'), quarterTurns)));
+  p.drawPath(t.map(art::turned(optotypes::outline(optotypes::sansLetterPicture('E')), quarterTurns)));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ constexpr const char* kProfiles[kLanguageCount] = {
     // Spanish
     "<h2>Corvalunda Visión</h2>"
     "<p>Programa desarrollado por el equipo de desarrollo de Corvalunda Visión, en Valencia.</p>"
-    "<p>Es un optotipo calibrado para la sala de examen visual: cada optotipo se dibuja al tamaño "
+    "<p>Es una carta de agudeza visual calibrada para la sala de exploración: cada optotipo se dibuja al tamaño "
     "exacto que piden la distancia de examen y la pantalla.</p>"
     "<ul>"
     "<li>once familias de optotipos</li>"

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <cmath>
 
 namespace {
 
@@ -28,6 +30,13 @@ bool isClick(QWidget* widget, QMouseEvent* event) {
 }
 
 }  // namespace
+
+void setTextColor(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::Text, colour);
+  widget->setPalette(palette);
+}
 
 QFont boldFont(int pixels, const QString& family) {
   QFont font(family);
@@ -60,8 +69,70 @@ void Label::setColor(const QColor& color) {
   update();
 }
 
+void Label::setTextShadow(const QColor& colour, QPoint offset) {
+  shadow_ = colour;
+  shadowOffset_ = offset;
+  update();
+}
+
+void Label::setColorBehindTextOnly(bool behindText) {
+  colorBehindText_ = behindText;
+  update();
+}
+
+bool Label::paintsStaticText() const {
+  return !wordWrap() && textFormat() != Qt::RichText && pixmap().isNull() && !text().contains(QLatin1Char('\n')) &&
+         indent() <= 0 && margin() == 0;
+}
+
 void Label::paintEvent(QPaintEvent* event) {
-  if (color_.isValid()) QPainter(this).fillRect(rect(), color_);
+  const bool own = paintsStaticText();
+  if (!own && !color_.isValid() && !shadow_.isValid()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  {
+    QPainter painter(this);
+    if (color_.isValid() && !(own && colorBehindText_)) painter.fillRect(rect(), color_);
+    if (own) {
+      if (staticText_.text() != text() || staticFont_ != font()) {
+        staticText_.setText(text());
+        staticText_.setTextFormat(Qt::PlainText);
+        staticFont_ = font();
+        staticText_.prepare(QTransform(), staticFont_);
+      }
+      painter.setFont(staticFont_);
+      // Placed as the style places one line of a label's text.
+      const QRect area = contentsRect();
+      // One line's height as the style reckons it, not the laid-out box's.
+      const QSizeF size(staticText_.size().width(), QFontMetrics(staticFont_).height());
+      const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+      const double x = a & Qt::AlignRight     ? area.right() + 1 - size.width()
+                       : a & Qt::AlignHCenter ? area.left() + (area.width() - size.width()) / 2
+                                              : area.left();
+      const double y = a & Qt::AlignTop      ? area.top()
+                       : a & Qt::AlignBottom ? area.bottom() + 1 - size.height()
+                                             : area.top() + (area.height() - size.height()) / 2;
+      const QPointF at(std::round(x), std::round(y));
+      if (color_.isValid() && colorBehindText_)
+        painter.fillRect(QRectF(at, size).adjusted(-4, 0, 4, 0).intersected(QRectF(rect())), color_);
+      if (shadow_.isValid()) {
+        painter.setPen(shadow_);
+        for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+          painter.drawStaticText(at + shadowOffset_ + step, staticText_);
+      }
+      painter.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, foregroundRole()));
+      painter.drawStaticText(at, staticText_);
+      return;
+    }
+    if (shadow_.isValid()) {
+      painter.setPen(shadow_);
+      painter.setFont(font());
+      const QRect area = contentsRect().translated(shadowOffset_);
+      for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+        painter.drawText(area.translated(step), static_cast<int>(alignment()), text());
+    }
+  }
   QLabel::paintEvent(event);
 }
 
@@ -86,14 +157,33 @@ Picture::Picture(QWidget* parent, const QString& name) : QWidget(parent) { prepa
 
 void Picture::setPainter(Painter painter) {
   painter_ = std::move(painter);
+  cache_ = QPixmap();
   update();
+}
+
+void Picture::setCached(bool cached) {
+  cached_ = cached;
+  cache_ = QPixmap();
 }
 
 void Picture::paintEvent(QPaintEvent*) {
   if (!painter_) return;
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter_(painter, QRectF(rect()));
+  if (!cached_) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter_(painter, QRectF(rect()));
+    return;
+  }
+  const qreal ratio = devicePixelRatioF();
+  if (cache_.isNull() || cache_.deviceIndependentSize() != QSizeF(size()) || cache_.devicePixelRatio() != ratio) {
+    cache_ = QPixmap((QSizeF(size()) * ratio).toSize());
+    cache_.setDevicePixelRatio(ratio);
+    cache_.fill(Qt::transparent);
+    QPainter offscreen(&cache_);
+    offscreen.setRenderHint(QPainter::Antialiasing);
+    painter_(offscreen, QRectF(rect()));
+  }
+  painter.drawPixmap(0, 0, cache_);
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) { swallow(event); }
@@ -149,8 +239,9 @@ Label* makeGroupTitle(GroupBox* group, const QString& name, const QString& text,
   palette.setColor(QPalette::WindowText, textColour);
   label->setPalette(palette);
   label->setColor(Qt::white);
+  label->setColorBehindTextOnly(true);
+  label->setContentsMargins(4, 0, 4, 0);
   if (width == 0) {
-    label->setContentsMargins(4, 0, 4, 0);
     label->adjustSize();
     setHeight(label, height);
   }

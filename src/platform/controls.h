@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
+#include <QStaticText>
 #include <QWidget>
 #include <functional>
 
@@ -41,6 +42,13 @@ class Label : public QLabel {
   explicit Label(QWidget* parent, const QString& name = {});
   QColor color() const { return color_; }
   void setColor(const QColor& color);
+  // A halo of `colour` one pixel around the text, moved by `offset`; an
+  // invalid colour draws none.
+  void setTextShadow(const QColor& colour, QPoint offset = {});
+  // The colour fills only the text's box with a small margin, not the
+  // whole label: a title over a frame line hides no more of the line than
+  // its text needs, whatever its language.
+  void setColorBehindTextOnly(bool behindText);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,7 +56,15 @@ class Label : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // One line of plain text keeps its laid-out glyphs between paints.
+  bool paintsStaticText() const;
+
   QColor color_;
+  bool colorBehindText_ = false;
+  QColor shadow_;
+  QPoint shadowOffset_;
+  QStaticText staticText_;
+  QFont staticFont_;
 };
 
 // A filled rectangle without outline (page indicators, duochrome halves).
@@ -75,6 +91,8 @@ class Picture : public QWidget {
   using Painter = std::function<void(QPainter&, const QRectF&)>;
   explicit Picture(QWidget* parent, const QString& name = {});
   void setPainter(Painter painter);
+  // A picture that never changes is drawn once and then shown from a copy.
+  void setCached(bool cached);
 
  signals:
   void clicked();
@@ -86,6 +104,8 @@ class Picture : public QWidget {
 
  private:
   Painter painter_;
+  bool cached_ = false;
+  QPixmap cache_;
 };
 
 // A button without face or border over a picture: it only takes clicks.
@@ -101,6 +121,10 @@ class TransparentButton : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// Colours the text of a label or an edit through its palette, which leaves
+// its font alone (a style sheet would override it, and costs more).
+void setTextColor(QWidget* widget, const QColor& colour);
 
 // The bold face the design uses for captions, `pixels` high.
 QFont boldFont(int pixels, const QString& family = QStringLiteral("Calibri"));

@@ -22,13 +22,20 @@ class HandlerRegistry {
   void requireAll(const QStringList& names) const;
   QStringList names() const { return handlers_.keys(); }
 
+  // Names that controls were bound to with bindClick; each must be
+  // registered by the time the window is complete.
+  void noteBound(const QString& name) { bound_.append(name); }
+  const QStringList& boundNames() const { return bound_; }
+
  private:
   QHash<QString, Handler> handlers_;
+  QStringList bound_;
 };
 
 // A click on `control` runs the handler `name` of `registry`, which must
 // outlive the control's clicks.
 template <typename Control>
-void bindClick(Control* control, const HandlerRegistry& registry, const QString& name) {
+void bindClick(Control* control, HandlerRegistry& registry, const QString& name) {
+  registry.noteBound(name);
   QObject::connect(control, &Control::clicked, control, [&registry, name] { registry.run(name); });
 }

@@ -7,15 +7,23 @@
 #include <stdexcept>
 
 #include "accessories/amsler_pages.h"
+#include "accessories/astigmatism_pages.h"
 #include "accessories/duochrome_page.h"
+#include "accessories/near_cards.h"
+#include "accessories/page_opening.h"
 #include "charts/cell_table.h"
 #include "charts/layout_rules.h"
 #include "charts/line_pages.h"
+#include "charts/optotype_pictures.h"
 #include "charts/picture_switch.h"
 #include "config/configuration_page.h"
 #include "config/screen_group.h"
 #include "home/home_rows.h"
+#include "home/home_tools.h"
+#include "languages/about_page.h"
 #include "languages/language_choice.h"
+#include "languages/language_switch.h"
+#include "languages/text_table.h"
 #include "navigation/key_map.h"
 #include "navigation/page_indicators.h"
 #include "navigation/page_table.h"
@@ -61,6 +69,8 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   setGeometry(desktop.x() + centredOffset(desktop.width(), kClientWidth),
               desktop.y() + centredOffset(desktop.height(), kClientHeight), kClientWidth, kClientHeight);
 
+  // The first paint of the home page needs these; the pages are built meanwhile.
+  outlines_ = std::make_unique<optotypes::OutlineBuilder>(homePagePictures());
   footer_ = std::make_unique<Footer>(this);
   PAGE_Miravanta = new PageControl(this);
   PAGE_Miravanta->setObjectName(QStringLiteral("PAGE_Miravanta"));
@@ -69,6 +79,8 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
 
   indicators_ = std::make_unique<PageIndicators>(footer_->PAN_Barra_Navegacion_Senaladores);
   homeRows_ = std::make_unique<HomeRows>(PAGE_Miravanta->page(page::Inicio));
+  homeTools_ = std::make_unique<HomeTools>(PAGE_Miravanta->page(page::Inicio));
+  about_ = std::make_unique<AboutPage>(PAGE_Miravanta->page(page::Autor));
   PAN_Ayuda = makeControl<Panel>(PAGE_Miravanta->page(page::Ayuda), "PAN_Ayuda", 56, 8, 1162, 672);
   notifications_ = std::make_unique<Notifications>(this, options_.notificationClock);
   QWidget* configuration = PAGE_Miravanta->page(page::Configuracion);
@@ -86,8 +98,15 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   duochrome_ = std::make_unique<DuochromePage>(PAGE_Miravanta->page(page::Duocrome), cellPictures_);
   amsler_ = std::make_unique<AmslerPages>(PAGE_Miravanta->page(page::AmslerNormal),
                                           PAGE_Miravanta->page(page::AmslerEscotoma));
+  astigmatism_ = std::make_unique<AstigmatismPages>(PAGE_Miravanta->page(page::AstigmatismoEsfera),
+                                                    PAGE_Miravanta->page(page::AstigmatismoMaddox),
+                                                    PAGE_Miravanta->page(page::AstigmatismoRaubitscheck));
+  nearCards_ = std::make_unique<NearCards>(PAGE_Miravanta->page(page::CercaTexto),
+                                           PAGE_Miravanta->page(page::CercaLetrado));
   const ControlIndex controls(this);
   resolveCentring(controls);
+  languages_ = std::make_unique<LanguageSwitch>(textTable(), controls);
+  languages_->applyDesignTexts();
   bindHandlers();
 
   new KeyPreview(this, [this](const QKeyEvent& key) { FormKeyUp(key); });
@@ -111,9 +130,18 @@ void TFRM_MiravantaVision::bindHandlers() {
       throw std::logic_error(std::string("no page built the cell ") + kOptotypeCells[i].picture);
   homeRows_->registerHandlers(
       handlers_, [this](int family) { chooseFamily(family); }, [this](int line) { chooseLine(line); });
+  homeTools_->bindHandlers(handlers_);
   configurationPage_->registerHandlers(handlers_);
   languageChoice_->registerHandlers(handlers_);
   notifications_->registerHandlers(handlers_);
+  const PageOpening opening{
+      [this](QWidget* page) { PAGE_Miravanta->setActivePage(page); },
+      [this] { Barra_Navegacion_Inferior_QuitaColores(); },
+      [this](QWidget* page) { indicators_->lightPage(PAGE_Miravanta->indexOf(page)); }};
+  duochrome_->registerHandlers(handlers_, opening);
+  astigmatism_->registerHandlers(handlers_, opening);
+  nearCards_->registerHandlers(handlers_, opening);
+  amsler_->registerHandlers(handlers_, opening);
   for (int i = 0; i < kPageCount; ++i)
     handlers_.add(QLatin1String(kPageNames[i]) + QLatin1String("Enter"), [this, i] { pageEnter(i); });
   connect(PAGE_Miravanta, &PageControl::pageEntered, this,
@@ -151,9 +179,10 @@ void TFRM_MiravantaVision::Inicializa_Datos_Optotipos() {
   fillChartTables(OPT);
 }
 
-// The near cards, the astigmatism figures and the language texts are not on
-// their pages yet; their steps keep their places.
-void TFRM_MiravantaVision::Optotipos_Cerca_Inicializa() { step(__func__); }
+void TFRM_MiravantaVision::Optotipos_Cerca_Inicializa() {
+  step(__func__);
+  nearCards_->Optotipos_Cerca_Inicializa();
+}
 
 void TFRM_MiravantaVision::Inicializar_Sistema_TomaDatosINI() {
   step(__func__);
@@ -200,7 +229,11 @@ void TFRM_MiravantaVision::Optotipos_Pone_Optotipo_Defecto_INI() {
   step(__func__);
   configurationPage_->optotypeDefault.Optotipos_Pone_Optotipo_Defecto_INI();
 }
-void TFRM_MiravantaVision::Astigmatismo_Inicializa() { step(__func__); }
+
+void TFRM_MiravantaVision::Astigmatismo_Inicializa() {
+  step(__func__);
+  astigmatism_->Astigmatismo_Inicializa();
+}
 
 void TFRM_MiravantaVision::Inicializar_Sistema_Centra_Objetos() {
   step(__func__);
@@ -212,7 +245,18 @@ void TFRM_MiravantaVision::Inicializar_Sistema_Centra_Objetos() {
   }
 }
 
-void TFRM_MiravantaVision::Inicializar_Idioma() { step(__func__); }
+void TFRM_MiravantaVision::Inicializar_Idioma() {
+  step(__func__);
+  languages_->apply(GLO.GLO_Idioma_Activo);
+  // Every index turns the notebook; the page control ignores what it cannot show.
+  about_->Notebook_Autor->setPageIndex(GLO.GLO_Idioma_Activo - 1);
+  Idioma_mensajeSalvado();
+}
+
+void TFRM_MiravantaVision::Idioma_mensajeSalvado() {
+  const int language = GLO.GLO_Idioma_Activo;
+  if (language >= 1 && language <= kLanguageCount) GLO_Mensaje_Salvado = QString::fromUtf8(savedDataMessage(language));
+}
 
 void TFRM_MiravantaVision::recomputeAndPlace() {
   Optotipos_Calcula_Tamano();

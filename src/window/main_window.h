@@ -15,11 +15,19 @@
 #include "config/number_text.h"
 #include "platform/handler_registry.h"
 
+namespace optotypes {
+class OutlineBuilder;
+}
 class AmslerPages;
+class AstigmatismPages;
+class NearCards;
 class ControlIndex;
 class ImageListPicture;
 class PageIndicators;
+struct AboutPage;
 struct HomeRows;
+struct HomeTools;
+class LanguageSwitch;
 class DuochromePage;
 class LinePages;
 class PageControl;
@@ -63,6 +71,7 @@ class TFRM_MiravantaVision : public QWidget {
   void Astigmatismo_Inicializa();
   void Inicializar_Sistema_Centra_Objetos();
   void Inicializar_Idioma();
+  void Idioma_mensajeSalvado();
 
   void FormResize();
   void FormKeyUp(const QKeyEvent& key);
@@ -91,19 +100,23 @@ class TFRM_MiravantaVision : public QWidget {
 
   PageControl* PAGE_Miravanta;
   ConfigurationValues GLO;
-  ChartTables OPT;
-  // The saved-data message of the active language; the language switch sets it.
+  // The saved-data message of the language applied last; empty before.
   QString GLO_Mensaje_Salvado;
+  ChartTables OPT;
 
   Footer& footer() const { return *footer_; }
   LinePages& linePages() const { return *linePages_; }
   DuochromePage& duochrome() const { return *duochrome_; }
   AmslerPages& amsler() const { return *amsler_; }
+  AstigmatismPages& astigmatism() const { return *astigmatism_; }
+  NearCards& nearCards() const { return *nearCards_; }
   ScreenGroup& screenGroup() const;
   ConfigurationPage& configurationPage() const { return *configurationPage_; }
   LanguageChoice& languageChoice() const { return *languageChoice_; }
   Notifications& notifications() const { return *notifications_; }
   HomeRows& homeRows() const { return *homeRows_; }
+  HomeTools& homeTools() const { return *homeTools_; }
+  AboutPage& about() const { return *about_; }
   PageIndicators& indicators() const { return *indicators_; }
   // The picture of each cell, in the order of the cell table.
   const CellPictures& optotypePictures() const { return cellPictures_; }
@@ -119,14 +132,20 @@ class TFRM_MiravantaVision : public QWidget {
   void bindHandlers();
 
   WindowOptions options_;
+  std::unique_ptr<optotypes::OutlineBuilder> outlines_;
   std::unique_ptr<Footer> footer_;
   std::unique_ptr<LinePages> linePages_;
   std::unique_ptr<DuochromePage> duochrome_;
   std::unique_ptr<AmslerPages> amsler_;
+  std::unique_ptr<AstigmatismPages> astigmatism_;
+  std::unique_ptr<NearCards> nearCards_;
   std::unique_ptr<Notifications> notifications_;
   std::unique_ptr<ConfigurationPage> configurationPage_;
   std::unique_ptr<LanguageChoice> languageChoice_;
   std::unique_ptr<HomeRows> homeRows_;
+  std::unique_ptr<HomeTools> homeTools_;
+  std::unique_ptr<AboutPage> about_;
+  std::unique_ptr<LanguageSwitch> languages_;
   std::unique_ptr<PageIndicators> indicators_;
   CellPictures cellPictures_{};
   HandlerRegistry handlers_;

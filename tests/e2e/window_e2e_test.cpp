@@ -7,8 +7,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "charts/chart_lines.h"
-#include "charts/layout_rules.h"
+#include "config/configuration.h"
 #include "test_support.h"
 
 namespace {
@@ -38,9 +37,12 @@ Session play(const QString& dir, const QString& shots, const QStringList& steps)
 
 class EndToEnd : public ::testing::Test {
  protected:
+  // Without an X server and the tools that drive it these tests cannot check
+  // anything, and that must show as a failure.
   void SetUp() override {
-    if (QProcess::execute(QStringLiteral("sh"), {"-c", "command -v xvfb-run xdotool import >/dev/null"}) != 0)
-      GTEST_SKIP() << "xvfb-run, xdotool or ImageMagick missing";
+    for (const char* tool : {"xvfb-run", "Xvfb", "xdotool", "import"})
+      ASSERT_EQ(QProcess::execute(QStringLiteral("sh"), {"-c", QStringLiteral("command -v %1 >/dev/null").arg(tool)}), 0)
+          << tool << " is missing";
   }
   ScopedWorkingDirectory dir;
   QString shots() const { return dir.filePath(QStringLiteral("shots")); }
@@ -52,19 +54,10 @@ TEST_F(EndToEnd, WindowOpensCentredAndWritesNothing) {
   EXPECT_TRUE(run.output.contains(QStringLiteral("GEOMETRY 320 140 1280 800"))) << run.output.toStdString();
   EXPECT_TRUE(run.output.contains(QStringLiteral("TITLE Corvalunda - Visión"))) << run.output.toStdString();
   EXPECT_TRUE(run.output.contains(QStringLiteral("DONE")));
-  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Miravanta_Vision.INI"))));
+  EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
 }
 
-bool isInk(QRgb c) { return qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64; }
 bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 60; }
-
-QRect inkBox(const QImage& image, const QRect& area) {
-  QRect box;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (isInk(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
-  return box;
-}
 
 // The window's client origin on the 1920 × 1080 screen, and the page's in it.
 const QPoint kPageOrigin(320 + 4, 140 + 4);
@@ -76,25 +69,24 @@ void expectIndicatorOfPage(const QImage& screen, int page, const std::string& wh
   }
 }
 
-// Every optotype of `line` in the screenshot covers exactly its square of
-// Round(size) pixels, in the row centred on the page, and the line's page
-// indicator alone is lit.
-void expectOptotypesOfSize(const QString& shotPath, const ChartLine& line, float size) {
+// Every optotype of the line covers exactly its square in the screenshot,
+// and the line's page indicator alone is lit.
+void expectLineShown(const QString& shotPath, const ExampleLine& line) {
   const QImage screen(shotPath);
   ASSERT_FALSE(screen.isNull()) << shotPath.toStdString();
-  const LineGeometry g = lineGeometry(size, line.cells);
-  const QPoint grid = kPageOrigin + QPoint(centredOffset(1280, g.width), centredOffset(736, g.height));
+  // The grid is placed in the page control, whose origin is the page's.
+  const QPoint grid = kPageOrigin + QPoint(line.left, line.top);
   for (int k = 1; k < line.cells; k += 2) {
-    const QRect square(grid + QPoint(k * g.height, 0), QSize(g.height, g.height));
+    const QRect square(grid + QPoint(k * line.height, 0), QSize(line.height, line.height));
     EXPECT_EQ(inkBox(screen, square.adjusted(-1, -1, 1, 1)), square)
         << shotPath.toStdString() << " optotype " << (k + 1) / 2;
   }
-  expectIndicatorOfPage(screen, line.pageIndex, shotPath.toStdString());
+  expectIndicatorOfPage(screen, line.number + 3, shotPath.toStdString());
 }
 
 TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
   // Family 2 (the E) saved with a 1920 px over 550 mm screen at 2500 mm.
-  dir.writeFile("Miravanta_Vision.INI",
+  dir.writeFile(kConfigFileName,
                 "[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Resolucion_V=1080\n"
                 "GLO_PANTALLA_Tamano_H=550\nGLO_PANTALLA_Tamano_V=320\n"
                 "GLO_PANTALLA_Pixel_milimetro=3.49090909957886\nGLO_Distancia_Exploracion=2500\n"
@@ -109,14 +101,11 @@ TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
   const Session run = play(dir.path(), shots(), steps);
   ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
 
-  ChartTables tables;
-  fillChartTables(tables);
-  const auto sizes = optotypeSizes(2500, 3.49090909957886f, tables.OPT_MAR_Radianes);
-  auto checkLine = [&](const QString& shot, const ChartLine& line) {
-    expectOptotypesOfSize(QDir(shots()).filePath(shot + ".png"), line, sizes[line.number - 1]);
+  auto checkLine = [&](const QString& shot, const ExampleLine& line) {
+    expectLineShown(QDir(shots()).filePath(shot + ".png"), line);
   };
-  for (const ChartLine& line : OPT_Lineas) checkLine(QStringLiteral("line%1").arg(line.number), line);
-  checkLine(QStringLiteral("line14c"), chartLine(14));
+  for (const ExampleLine& line : kExampleLines) checkLine(QStringLiteral("line%1").arg(line.number), line);
+  checkLine(QStringLiteral("line14c"), kExampleLines[13]);
 
   const QImage duochrome(QDir(shots()).filePath("duochrome.png"));
   ASSERT_FALSE(duochrome.isNull());
@@ -135,8 +124,8 @@ QString clickInScreenGroup(int left, int top, int width, int height) {
   return QStringLiteral("click:%1,%2").arg(client.x() + left + width / 2).arg(client.y() + top + height / 2);
 }
 
-// Keypad digits by their key codes, once NumLock is on (see the key map:
-// the number row's digits would open line pages).
+// Keypad digits by their key codes, once NumLock is on (the number row's
+// digits would open line pages).
 QStringList keypad(const QString& digits) {
   static const QHash<QChar, int> codes = {{'0', 90}, {'1', 87}, {'2', 88}, {'3', 89}, {'4', 83},
                                           {'5', 84}, {'6', 85}, {'7', 79}, {'8', 80}, {'9', 81}};
@@ -169,23 +158,19 @@ TEST_F(EndToEnd, CalibrationSavedSizesTheChartNowAndAtTheNextStart) {
   EXPECT_EQ(QColor(warning.pixel(640 + 160, 400 + 100)), QColor(255, 255, 220));
   EXPECT_NE(QColor(warning.pixel(636, 396)), QColor(255, 255, 220));
 
-  const QByteArray saved = dir.readFile(QStringLiteral("Miravanta_Vision.INI"));
+  const QByteArray saved = dir.readFile(kConfigFileName);
   EXPECT_TRUE(saved.contains("GLO_PANTALLA_Tamano_H=400")) << saved.toStdString();
   EXPECT_TRUE(saved.contains("GLO_PANTALLA_Pixel_milimetro=4.80000019073486")) << saved.toStdString();
   EXPECT_TRUE(saved.contains("GLO_Distancia_Exploracion=3000")) << saved.toStdString();
 
-  ChartTables tables;
-  fillChartTables(tables);
-  const auto sizes = optotypeSizes(3000, 4.80000019073486f, tables.OPT_MAR_Radianes);
-  const ChartLine& line3 = chartLine(3);
-  expectOptotypesOfSize(QDir(shots()).filePath("saved.png"), line3, sizes[2]);
+  // Line 3 at 3000 mm and 4.8 px/mm: 169-px optotypes in a 845 × 169 row at
+  // 218, 284 (at the first-run 2500 mm and 1920 / 550 px/mm they are 102 px).
+  const ExampleLine line3 = {3, 5, 169, 845, 218, 284, 0};
+  expectLineShown(QDir(shots()).filePath("saved.png"), line3);
 
   const Session second = play(dir.path(), shots(), {"key:9", "shot:restarted"});
   ASSERT_TRUE(second.finished && second.output.contains(QStringLiteral("DONE"))) << second.output.toStdString();
-  expectOptotypesOfSize(QDir(shots()).filePath("restarted.png"), line3, sizes[2]);
-  // Not the first-run size: the calibration made a difference.
-  const auto firstRun = optotypeSizes(2500, 3.49090909957886f, tables.OPT_MAR_Radianes);
-  EXPECT_NE(lineGeometry(sizes[2], line3.cells).height, lineGeometry(firstRun[2], line3.cells).height);
+  expectLineShown(QDir(shots()).filePath("restarted.png"), line3);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "charts/home_icons.h"
+#include "home/home_icons.h"
 
 namespace {
 

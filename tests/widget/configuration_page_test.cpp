@@ -52,13 +52,13 @@ TEST(ConfigurationPage, FirstStartShowsTheDefaultsInTheRegionalFormat) {
     expectShown(shown(window), {"1920", "1080", "550", "320", "2500", c.ratio});
     EXPECT_EQ(window.GLO.GLO_Idioma_Activo, 1);
     EXPECT_EQ(window.GLO.GLO_Optotipo_Actual, 1);
-    EXPECT_FALSE(QFile::exists(dir.filePath("Miravanta_Vision.INI")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
   }
 }
 
 TEST(ConfigurationPage, SavedFileIsShown) {
   ScopedWorkingDirectory dir;
-  dir.writeFile("Miravanta_Vision.INI",
+  dir.writeFile(kConfigFileName,
                 "[pantalla]\nglo_pantalla_resolucion_h=1600\nGLO_PANTALLA_Resolucion_V=900\n"
                 "GLO_PANTALLA_Tamano_H=250\nGLO_PANTALLA_Tamano_V=140\n"
                 "GLO_PANTALLA_Pixel_milimetro=6,40000009536743\nGLO_Distancia_Exploracion=3000\n"
@@ -149,6 +149,22 @@ TEST(ConfigurationPage, EveryTextRowFindsItsControl) {
       case TextKind::Hint: break;
       case TextKind::Memo: ADD_FAILURE() << "no memo on this page: " << row.target; break;
     }
+  }
+}
+
+TEST(ConfigurationPage, NoLanguageCutsAFieldOrFamilyLabel) {
+  ScopedWorkingDirectory dir;
+  TFRM_MiravantaVision window;
+  // The three group titles keep the design's fixed size.
+  const QStringList titles = {"LBL_Configuracion_Pantalla", "LBL_Configuracion_Optotipo_Defecto",
+                              "LBL_Configuracion_OtrosDatos"};
+  for (const TextRow& row : configurationPageTexts()) {
+    auto* label = window.findChild<QLabel*>(QString::fromLatin1(row.target));
+    if (row.kind != TextKind::Caption || !label || titles.contains(label->objectName())) continue;
+    const QFontMetrics metrics(label->font());
+    for (int language = 1; language <= kLanguageCount; ++language)
+      EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(row.texts[language - 1])), label->contentsRect().width())
+          << row.target << " in language " << language;
   }
 }
 

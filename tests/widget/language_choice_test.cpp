@@ -15,6 +15,7 @@
 #include "platform/notifications.h"
 #include "platform/popup_notifier.h"
 #include "test_support.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -173,6 +174,51 @@ TEST_F(LanguageGroup, AFailedWriteSaysTheLanguageIsActiveButNotSaved) {
   EXPECT_EQ(popupText(),
             QStringLiteral("El idioma está activo, pero no se ha podido guardar en Miravanta_Vision.INI"));
   EXPECT_TRUE(QFileInfo(dir.filePath(kIniName)).isDir());
+}
+
+// The same on the real window, with its own language switch.
+class LanguageOnTheWindow : public ::testing::Test {
+ protected:
+  ScopedWorkingDirectory dir;
+  std::unique_ptr<TFRM_MiravantaVision> window;
+  LanguageChoice& group() const { return window->languageChoice(); }
+
+  void startIn(int language) {
+    dir.writeFile(kIniName, QByteArray("[Configuracion]\nGLO_Primera_Vez=1\n[Idioma]\nGLO_Idioma_Activo=") +
+                                QByteArray::number(language) + "\n");
+    window = std::make_unique<TFRM_MiravantaVision>();
+  }
+  QStringList items() const {
+    QStringList captions;
+    for (int i = 0; i < group().LST_Configuracion_Idioma->count(); ++i)
+      captions << group().LST_Configuracion_Idioma->item(i)->text();
+    return captions;
+  }
+};
+
+TEST_F(LanguageOnTheWindow, EnglishAtStartThenTheThirdItemSaved) {
+  startIn(2);
+  EXPECT_EQ(items(), (QStringList{"Spanish", "English", "French", "German", "Italian", "Portuguese", "Russian",
+                                  "Chinese", "Arabic"}));
+  EXPECT_TRUE(group().LST_Configuracion_Idioma->selectedItems().isEmpty());
+  EXPECT_EQ(group().LBL_Configuracion_Idioma->text(), QStringLiteral("Español"));
+
+  group().LST_Configuracion_Idioma->item(2)->setSelected(true);
+  window->runHandler("BTN_Configuracion_IdiomaClick");
+  EXPECT_EQ(window->GLO.GLO_Idioma_Activo, 3);
+  EXPECT_EQ(group().LBL_Configuracion_Idioma->text(), QStringLiteral("Français"));
+  EXPECT_EQ(items()[2], QStringLiteral("Français"));
+  EXPECT_TRUE(dir.readFile(kIniName).contains("[Idioma]\nGLO_Idioma_Activo=3"));
+  EXPECT_EQ(group().LBL_Idioma_Guardado->text(), QStringLiteral("Les données sauvegardées correctement"));
+  // Every text of the page follows, the default family's mark stays.
+  EXPECT_EQ(window->findChild<QLabel*>("LBL_Configuracion_OtrosDatos")->text(), QStringLiteral("Autres Données"));
+  EXPECT_EQ(window->findChild<Label*>("LBL_Optotipos_Wecker1")->color(), QColor(Qt::yellow));
+}
+
+TEST_F(LanguageOnTheWindow, TheOtherSavesShowTheActiveLanguagesMessage) {
+  startIn(2);
+  window->runHandler("BTN_Configuracion_Optotipos_GrabaClick");
+  EXPECT_EQ(window->findChild<QLabel*>("LBL_Optotipo_Guardado")->text(), QStringLiteral("Data Saved correctly"));
 }
 
 }  // namespace

@@ -15,10 +15,7 @@ const char kHorizontalNeeded[] = "Se necesita el Tamaño HORIZONTAL de la pantal
 
 class Notices : public ConfigurationFixture {
  protected:
-  void SetUp() override {
-    start();
-    window->GLO_Mensaje_Salvado = QStringLiteral("Datos Salvados correctamente");
-  }
+  void SetUp() override { start(); }
   ConfigurationPage& page() const { return window->configurationPage(); }
   QLabel* screenSaved() const { return page().screen.LBL_Pantalla_Guardado; }
   QLabel* optotypeSaved() const { return page().optotypeDefault.LBL_Optotipo_Guardado; }

@@ -66,7 +66,6 @@ TEST_F(DefaultOptotype, TheChooserMarksTheDefaultButNotTheCurrentFamily) {
   EXPECT_FALSE(window->homeRows().familyLabels[0]->color().isValid());
   EXPECT_FALSE(file().contains("GLO_OPT_Optotipo_Defecto=1"));
 
-  window->GLO_Mensaje_Salvado = QStringLiteral("Datos Salvados correctamente");
   clickAt(g().BTN_Configuracion_Optotipos_Graba);
   EXPECT_TRUE(file().contains("[Optotipos]\nGLO_OPT_Optotipo_Defecto=1\nGLO_OPT_EscalaPorDefecto=1\n"))
       << file().toStdString();
@@ -101,7 +100,6 @@ TEST_F(DefaultOptotype, TheSaveWritesTheValueReadAtStart) {
 TEST_F(DefaultOptotype, AFailedWriteIsNotReportedAsSaved) {
   ASSERT_TRUE(QDir(dir.path()).mkdir(kIniName));
   start();
-  window->GLO_Mensaje_Salvado = QStringLiteral("Datos Salvados correctamente");
   window->runHandler("BTN_Configuracion_Optotipos_GrabaClick");
   EXPECT_TRUE(popupShown());
   EXPECT_EQ(popupText(), QStringLiteral("No se ha podido guardar el optotipo por defecto en "

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include "charts/layout_rules.h"
 #include "config/screen_group.h"
 #include "configuration_fixture.h"
 #include "platform/controls.h"
@@ -74,7 +73,7 @@ TEST_F(ScreenSave, AnEmptySizeIsAskedForAndNothingElseHappens) {
 TEST_F(ScreenSave, SaveUsesTheEditedResolutionsAndReplacesEveryPage) {
   start();
   showPage();
-  window->GLO_Mensaje_Salvado = QStringLiteral("Datos Salvados correctamente");
+  EXPECT_EQ(widget("GRID_P003_L01")->geometry(), QRect(457, 332, 366, 73));
   calculate("250", "140");
   EXPECT_EQ(g().LBL_Pixel_MM->text(), QStringLiteral("5.464000225"));
   typeOnKeypad(g().EDIT_Pantalla_Resolucion_Horizontal, "1600");
@@ -99,13 +98,10 @@ TEST_F(ScreenSave, SaveUsesTheEditedResolutionsAndReplacesEveryPage) {
   EXPECT_FALSE(g().BTN_Configuracion_Pantalla_Graba->isEnabled());
 
   // Every page follows the new ratio at once: 100 mm of Amsler grid is 640
-  // pixels, and each line's row is sized and centred anew.
+  // pixels, and line 3 (LogMAR 0.9) at 2500 mm has 187-px optotypes in a row
+  // of 939 centred in the page control (it had 73 px at 1366 / 550 px/mm).
   EXPECT_EQ(widget("IMG_Amsler_Normal_FB_01")->width(), 640);
-  const auto sizes = optotypeSizes(2500, 6.4f, window->OPT.OPT_MAR_Radianes);
-  EXPECT_EQ(window->OPT.OPT_Letra_Pixeles, sizes);
-  const LineGeometry first = lineGeometry(sizes[0], chartLine(1).cells);
-  EXPECT_EQ(widget("GRID_P001_L01")->geometry(),
-            QRect(centredOffset(1280, first.width), centredOffset(736, first.height), first.width, first.height));
+  EXPECT_EQ(widget("GRID_P003_L01")->geometry(), QRect(170, 274, 939, 187));
 }
 
 TEST_F(ScreenSave, TypingTheDistanceAfterASaveLeavesTheButtonCovered) {
@@ -189,7 +185,6 @@ TEST_F(ScreenSave, AFailedWriteIsNotReportedAsSaved) {
   ASSERT_TRUE(QDir(dir.path()).mkdir(kIniName));
   start();
   showPage();
-  window->GLO_Mensaje_Salvado = QStringLiteral("Datos Salvados correctamente");
   calculate("250", "140");
   const ConfigurationValues before = window->GLO;
   const auto sizesBefore = window->OPT.OPT_Letra_Pixeles;

@@ -1,4 +1,4 @@
-#include "charts/home_icons.h"
+#include "home/home_icons.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "charts/art/glyphs.h"
+#include "charts/optotype_pictures.h"
 #include "charts/art/shape.h"
 #include "platform/painting.h"
 
@@ -63,7 +63,7 @@ void drawLetter(QPainter& p, char letter, QPointF topLeft, double side) {
   QTransform t;
   t.translate(topLeft.x(), topLeft.y());
   t.scale(k, k);
-  p.drawPath(t.map(optotypes::art::sansLetter(letter)));
+  p.drawPath(t.map(optotypes::outline(optotypes::sansLetterPicture(letter))));
 }
 
 // A row of letters of `side`, `gap` apart, centred on x = centreX.
@@ -371,23 +371,24 @@ void paintConfiguration(QPainter& p, const QRectF& rect) {
   const IconBox box(p, rect);
   if (!box) return;
 
-  // A wheel of eight teeth with a hole through its hub.
-  const int teeth = 8;
-  QPainterPath gear;
-  gear.setFillRule(Qt::WindingFill);
-  gear.addEllipse(QPointF(kMid, kMid), 20, 20);
-  for (int i = 0; i < teeth; ++i) {
-    const double a = i * 360.0 / teeth;
-    QPainterPath tooth(onCircle(17, a - 13));
-    tooth.lineTo(onCircle(28, a - 8));
-    tooth.lineTo(onCircle(28, a + 8));
-    tooth.lineTo(onCircle(17, a + 13));
-    tooth.closeSubpath();
-    gear = gear.united(tooth);
-  }
-  QPainterPath hole;
-  hole.addEllipse(QPointF(kMid, kMid), 8, 8);
-  gear = gear.subtracted(hole);
+  // A wheel of eight teeth with a hole through its hub, written as one
+  // outline: the rim runs along the hub between the teeth.
+  static const QPainterPath gear = [] {
+    constexpr int kTeeth = 8;
+    constexpr double kStep = 360.0 / kTeeth, kFoot = 11.5, kTip = 8;
+    const QRectF hub(kMid - 20, kMid - 20, 40, 40);
+    QPainterPath outline(onCircle(20, -kFoot));
+    for (int i = 0; i < kTeeth; ++i) {
+      const double a = i * kStep;
+      outline.lineTo(onCircle(28, a - kTip));
+      outline.lineTo(onCircle(28, a + kTip));
+      outline.lineTo(onCircle(20, a + kFoot));
+      outline.arcTo(hub, a + kFoot, kStep - 2 * kFoot);
+    }
+    outline.closeSubpath();
+    outline.addEllipse(QPointF(kMid, kMid), 8, 8);  // odd-even: the hole
+    return outline;
+  }();
 
   p.setPen(Qt::NoPen);
   p.setBrush(kShadow);

@@ -1,0 +1,65 @@
+#include "languages/language_switch.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <stdexcept>
+
+#include "platform/control_index.h"
+
+namespace {
+
+bool fits(const QWidget* control, const TextRow& row) {
+  switch (row.kind) {
+    case TextKind::Caption:
+      return qobject_cast<const QLabel*>(control) || control->metaObject()->indexOfProperty("title") >= 0;
+    case TextKind::Hint: return true;
+    case TextKind::Item: {
+      const auto* list = qobject_cast<const QListWidget*>(control);
+      return list && row.item >= 0 && row.item < list->count();
+    }
+    case TextKind::Memo: return qobject_cast<const QPlainTextEdit*>(control) != nullptr;
+  }
+  return false;
+}
+
+}  // namespace
+
+LanguageSwitch::LanguageSwitch(const std::vector<TextRow>& rows, const ControlIndex& controls) {
+  QSet<QString> seen;
+  targets_.reserve(rows.size());
+  for (const TextRow& row : rows) {
+    const QString name = QString::fromLatin1(row.target);
+    const QString key = QStringLiteral("%1/%2/%3").arg(name).arg(static_cast<int>(row.kind)).arg(row.item);
+    if (seen.contains(key)) throw std::logic_error("text row twice: " + key.toStdString());
+    seen.insert(key);
+    QWidget* control = controls.at(name);
+    if (!fits(control, row)) throw std::logic_error("text row of the wrong kind for " + name.toStdString());
+    targets_.push_back({control, &row});
+  }
+}
+
+void LanguageSwitch::applyDesignTexts() const {
+  for (const Target& t : targets_) set(t, t.row->design ? t.row->design : t.row->texts[0]);
+}
+
+void LanguageSwitch::apply(int language) const {
+  if (language < 1 || language > kLanguageCount) return;
+  for (const Target& t : targets_) set(t, t.row->texts[language - 1]);
+}
+
+void LanguageSwitch::set(const Target& target, const char* text) {
+  const QString value = QString::fromUtf8(text);
+  switch (target.row->kind) {
+    case TextKind::Caption:
+      if (auto* label = qobject_cast<QLabel*>(target.control))
+        label->setText(value);
+      else
+        target.control->setProperty("title", value);
+      break;
+    case TextKind::Hint: target.control->setToolTip(value); break;
+    case TextKind::Item: static_cast<QListWidget*>(target.control)->item(target.row->item)->setText(value); break;
+    case TextKind::Memo: static_cast<QPlainTextEdit*>(target.control)->setPlainText(value); break;
+  }
+}

@@ -1,0 +1,32 @@
+// Handlers by name: one registration each, and a run by name.
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+#include "platform/handler_registry.h"
+
+namespace {
+
+TEST(HandlerRegistry, RunsByNameAndRefusesASecondRegistration) {
+  HandlerRegistry registry;
+  int runs = 0;
+  registry.add("BTN_SalirClick", [&] { ++runs; });
+  EXPECT_TRUE(registry.run("BTN_SalirClick"));
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(registry.run("BTN_SalirClic"));
+  EXPECT_EQ(runs, 1);
+  EXPECT_THROW(registry.add("BTN_SalirClick", [] {}), std::logic_error);
+}
+
+TEST(HandlerRegistry, RequireAllNamesTheMissingOne) {
+  HandlerRegistry registry;
+  registry.add("A", [] {});
+  EXPECT_NO_THROW(registry.requireAll({"A"}));
+  try {
+    registry.requireAll({"A", "B"});
+    FAIL() << "B is not registered";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "no handler named B");
+  }
+}
+
+}  // namespace
