@@ -26,6 +26,14 @@ QList<QByteArray> nonEmptyLines(const QByteArray& text) {
 
 bool runningAsRoot() { return geteuid() == 0; }
 
+// One write and its save, as each save button does.
+bool writeAndSave(const QString& path, const char* section, const char* key, int32_t value,
+                  QString* error = nullptr) {
+  IniFile ini(path);
+  ini.writeInteger(section, key, value);
+  return ini.save(error);
+}
+
 struct ReadCase {
   const char* name;
   QByteArray text;
@@ -63,9 +71,12 @@ TEST(IniFileRead, FindsValuesAndFallsBackToTheDefault) {
     SCOPED_TRACE(c.name);
     ScopedWorkingDirectory dir;
     dir.writeFile(kName, c.text);
-    const IniFile ini(kName);
-    EXPECT_FALSE(ini.isUnreadable());
-    EXPECT_EQ(ini.readInteger(c.section, c.key, -1), c.expected);
+    const IniFile fromFile(kName);
+    const IniFile fromBytes = IniFile::fromBytes(c.text);
+    for (const IniFile* ini : {&fromFile, &fromBytes}) {
+      EXPECT_FALSE(ini->isUnreadable());
+      EXPECT_EQ(ini->readInteger(c.section, c.key, -1), c.expected);
+    }
   }
 }
 
@@ -95,9 +106,11 @@ TEST(IniFileRead, BinaryFilesNeverCrash) {
   dir.writeFile(kName, withNul);
   IniFile ini(kName);
   EXPECT_TRUE(ini.isUnreadable());
+  EXPECT_TRUE(IniFile::fromBytes(withNul).isUnreadable());
   EXPECT_EQ(ini.readInteger("S", "k", -1), -1);
+  ini.writeInteger("S", "k", 6);
   QString error;
-  EXPECT_FALSE(ini.writeInteger("S", "k", 6, &error));
+  EXPECT_FALSE(ini.save(&error));
   EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write Miravanta_Vision.INI: "))) << error.toStdString();
   EXPECT_EQ(dir.readFile(kName), withNul);
 }
@@ -110,14 +123,36 @@ TEST(IniFileRead, MissingFileReadsEmptyAndIsNotCreated) {
   EXPECT_FALSE(QFile::exists(dir.filePath(kName)));
 }
 
+TEST(IniFileMemory, WritesSerialiseAndReachNoFile) {
+  ScopedWorkingDirectory dir;
+  IniFile ini = IniFile::fromBytes("; top\n[S]\nk=1\n; end\n");
+  ini.writeInteger("S", "k", 2);
+  ini.writeInteger("T", "j", -3);
+  const std::optional<QByteArray> bytes = ini.toBytes();
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(nonEmptyLines(*bytes), (QList<QByteArray>{"; top", "[S]", "k=2", "[T]", "j=-3", "; end"}));
+  const IniFile again = IniFile::fromBytes(*bytes);
+  EXPECT_EQ(again.readInteger("s", "K", 0), 2);
+  EXPECT_EQ(again.readInteger("T", "j", 0), -3);
+
+  QString error;
+  EXPECT_FALSE(ini.save(&error));
+  EXPECT_EQ(error, QStringLiteral("Cannot write the settings: they belong to no file"));
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST(IniFileWrite, CreatesTheFileWithKeyEqualsValueLines) {
   ScopedWorkingDirectory dir;
   IniFile ini(kName);
+  ini.writeInteger("B", "one", 1);
+  ini.writeInteger("A", "two", -2);
+  ini.writeFloat("B", "ratio", 6.5, NumberFormat{QLatin1Char(','), QLatin1Char('.')});
+  ini.writeInteger("B", "one", 11);
+  // The writes change only the document; the file comes with the save.
+  EXPECT_EQ(ini.readInteger("b", "ONE", 0), 11);
+  EXPECT_FALSE(QFile::exists(dir.filePath(kName)));
   QString error;
-  ASSERT_TRUE(ini.writeInteger("B", "one", 1, &error)) << error.toStdString();
-  ASSERT_TRUE(ini.writeInteger("A", "two", -2, &error));
-  ASSERT_TRUE(ini.writeFloat("B", "ratio", 6.5, NumberFormat{QLatin1Char(','), QLatin1Char('.')}, &error));
-  ASSERT_TRUE(ini.writeInteger("B", "one", 11, &error));
+  ASSERT_TRUE(ini.save(&error)) << error.toStdString();
   EXPECT_TRUE(error.isEmpty());
   // Sections and keys in the order of their first write.
   EXPECT_EQ(nonEmptyLines(dir.readFile(kName)),
@@ -144,10 +179,11 @@ TEST(IniFileWrite, KeepsEverythingElseOfTheFile) {
                 "\n"
                 "; the end\n");
   IniFile ini(kName);
-  ASSERT_TRUE(ini.writeInteger("PANTALLA", "GLO_PANTALLA_Tamano_H", 550));
-  ASSERT_TRUE(ini.writeInteger("Pantalla", "new", 7));
-  ASSERT_TRUE(ini.writeInteger("Pantalla", "dup", 3));
-  ASSERT_TRUE(ini.writeInteger("Idioma", "GLO_Idioma_Activo", 2));
+  ini.writeInteger("PANTALLA", "GLO_PANTALLA_Tamano_H", 550);
+  ini.writeInteger("Pantalla", "new", 7);
+  ini.writeInteger("Pantalla", "dup", 3);
+  ini.writeInteger("Idioma", "GLO_Idioma_Activo", 2);
+  ASSERT_TRUE(ini.save());
   EXPECT_EQ(nonEmptyLines(dir.readFile(kName)),
             (QList<QByteArray>{"; written by hand", "[Pantalla]", "; the width",
                                "glo_pantalla_tamano_h=550", "Other=x y z", "dup=3", "dup=2",
@@ -158,9 +194,9 @@ TEST(IniFileWrite, KeepsEverythingElseOfTheFile) {
 TEST(IniFileWrite, OpenHeaderDoesNotGrowWithEachSave) {
   ScopedWorkingDirectory dir;
   dir.writeFile(kName, "[Pantalla\nGLO_PANTALLA_Tamano_H=5\n");
-  ASSERT_TRUE(IniFile(kName).writeInteger("Idioma", "GLO_Idioma_Activo", 2));
+  ASSERT_TRUE(writeAndSave(kName, "Idioma", "GLO_Idioma_Activo", 2));
   const QByteArray once = dir.readFile(kName);
-  ASSERT_TRUE(IniFile(kName).writeInteger("Idioma", "GLO_Idioma_Activo", 2));
+  ASSERT_TRUE(writeAndSave(kName, "Idioma", "GLO_Idioma_Activo", 2));
   EXPECT_EQ(dir.readFile(kName), once);
   const IniFile ini(kName);
   EXPECT_EQ(ini.readInteger("Pantalla", "GLO_PANTALLA_Tamano_H", -1), -1);
@@ -174,8 +210,9 @@ TEST(IniFileWrite, DirectoryInPlaceOfTheFile) {
   IniFile ini(kName);
   EXPECT_TRUE(ini.isUnreadable());
   EXPECT_EQ(ini.readInteger("S", "k", -1), -1);
+  ini.writeInteger("S", "k", 4);
   QString error;
-  EXPECT_FALSE(ini.writeInteger("S", "k", 4, &error));
+  EXPECT_FALSE(ini.save(&error));
   EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write Miravanta_Vision.INI: "))) << error.toStdString();
   EXPECT_EQ(ini.readInteger("S", "k", -1), 4);  // kept in memory
   EXPECT_TRUE(QFileInfo(dir.filePath(kName)).isDir());
@@ -184,8 +221,9 @@ TEST(IniFileWrite, DirectoryInPlaceOfTheFile) {
 TEST(IniFileWrite, MissingDirectoryFailsAndKeepsTheValue) {
   ScopedWorkingDirectory dir;
   IniFile ini(QStringLiteral("absent/") + kName);
+  ini.writeInteger("S", "k", 4);
   QString error;
-  EXPECT_FALSE(ini.writeInteger("S", "k", 4, &error));
+  EXPECT_FALSE(ini.save(&error));
   EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write Miravanta_Vision.INI: "))) << error.toStdString();
   EXPECT_GT(error.size(), qsizetype(sizeof("Cannot write Miravanta_Vision.INI: ")));
   EXPECT_EQ(ini.readInteger("S", "k", -1), 4);
@@ -199,8 +237,9 @@ TEST(IniFileWrite, FileWithoutReadPermission) {
   IniFile ini(kName);
   EXPECT_TRUE(ini.isUnreadable());
   EXPECT_EQ(ini.readInteger("S", "k", -1), -1);
+  ini.writeInteger("T", "j", 1);
   QString error;
-  EXPECT_FALSE(ini.writeInteger("T", "j", 1, &error));
+  EXPECT_FALSE(ini.save(&error));
   EXPECT_TRUE(error.contains(QStringLiteral("Permission denied"))) << error.toStdString();
   chmod(QFile::encodeName(dir.filePath(kName)).constData(), S_IRUSR | S_IWUSR);
   EXPECT_EQ(dir.readFile(kName), "[S]\nk=5\n");
@@ -215,14 +254,14 @@ TEST(IniFileWrite, ReadOnlyDirectory) {
 
   readOnly();
   QString error;
-  EXPECT_FALSE(IniFile(kName).writeInteger("S", "k", 1, &error));
+  EXPECT_FALSE(writeAndSave(kName, "S", "k", 1, &error));
   EXPECT_EQ(error, QStringLiteral("Cannot write Miravanta_Vision.INI: Permission denied"));
   writable();
 
   // The file itself is writable: it is written in place.
   dir.writeFile(kName, "[S]\nk=5\n");
   readOnly();
-  EXPECT_TRUE(IniFile(kName).writeInteger("S", "k", 6, &error)) << error.toStdString();
+  EXPECT_TRUE(writeAndSave(kName, "S", "k", 6, &error)) << error.toStdString();
   writable();
   EXPECT_EQ(IniFile(kName).readInteger("S", "k", -1), 6);
 }
