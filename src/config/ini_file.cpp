@@ -27,11 +27,15 @@ struct Line {
   qsizetype end;    // the line end, exclusive
 };
 
+// SimpleIni steps over a UTF-8 byte order mark at the start of the text.
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
 QList<Line> splitLines(const QByteArray& data) {
   QList<Line> lines;
   qsizetype i = 0;
   while (i < data.size()) {
     qsizetype begin = i;
+    if (i == 0 && data.startsWith(kByteOrderMark)) begin = sizeof kByteOrderMark - 1;
     while (begin < data.size() && isBlank(data[begin])) ++begin;
     qsizetype end = begin;
     while (end < data.size() && !isLineEnd(data[end])) ++end;

@@ -192,16 +192,19 @@ TEST(IniFileWrite, KeepsEverythingElseOfTheFile) {
 }
 
 TEST(IniFileWrite, OpenHeaderDoesNotGrowWithEachSave) {
-  ScopedWorkingDirectory dir;
-  dir.writeFile(kName, "[Pantalla\nGLO_PANTALLA_Tamano_H=5\n");
-  ASSERT_TRUE(writeAndSave(kName, "Idioma", "GLO_Idioma_Activo", 2));
-  const QByteArray once = dir.readFile(kName);
-  ASSERT_TRUE(writeAndSave(kName, "Idioma", "GLO_Idioma_Activo", 2));
-  EXPECT_EQ(dir.readFile(kName), once);
-  const IniFile ini(kName);
-  EXPECT_EQ(ini.readInteger("Pantalla", "GLO_PANTALLA_Tamano_H", -1), -1);
-  EXPECT_EQ(ini.readInteger("Idioma", "GLO_Idioma_Activo", -1), 2);
-  EXPECT_TRUE(once.contains("[Pantalla")) << once.toStdString();
+  for (const QByteArray& start : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+    SCOPED_TRACE(start.isEmpty() ? "plain" : "after a byte order mark");
+    ScopedWorkingDirectory dir;
+    dir.writeFile(kName, start + "[Pantalla\nGLO_PANTALLA_Tamano_H=5\n");
+    ASSERT_TRUE(writeAndSave(kName, "Idioma", "GLO_Idioma_Activo", 2));
+    const QByteArray once = dir.readFile(kName);
+    ASSERT_TRUE(writeAndSave(kName, "Idioma", "GLO_Idioma_Activo", 2));
+    EXPECT_EQ(dir.readFile(kName), once);
+    const IniFile ini(kName);
+    EXPECT_EQ(ini.readInteger("Pantalla", "GLO_PANTALLA_Tamano_H", -1), -1);
+    EXPECT_EQ(ini.readInteger("Idioma", "GLO_Idioma_Activo", -1), 2);
+    EXPECT_TRUE(once.contains("[Pantalla")) << once.toStdString();
+  }
 }
 
 TEST(IniFileWrite, DirectoryInPlaceOfTheFile) {
