@@ -200,6 +200,10 @@ std::optional<QByteArray> IniFile::toBytes() const {
   std::string out;
   if (document_->ini.Save(out, true) < 0) return std::nullopt;
   QByteArray bytes(out.data(), static_cast<qsizetype>(out.size()));
+  // A key before every section whose name begins with the byte order mark
+  // must not open the text: the next reading would drop the mark as a
+  // signature and the key with it.
+  if (!document_->ini.IsUnicode() && bytes.startsWith(kByteOrderMark)) bytes.prepend('\n');
   if (!document_->trailingComment.isEmpty()) {
     bytes += '\n';
     bytes += document_->trailingComment;

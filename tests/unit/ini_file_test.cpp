@@ -207,6 +207,20 @@ TEST(IniFileWrite, OpenHeaderDoesNotGrowWithEachSave) {
   }
 }
 
+TEST(IniFileWrite, KeyNamedFromAByteOrderMarkSurvivesTheNextReading) {
+  // Before every section, after a line that is dropped: the key would open
+  // the saved text, and the mark would be read as a signature.
+  ScopedWorkingDirectory dir;
+  dir.writeFile(kName, "junk\n\xEF\xBB\xBFk=1\n");
+  for (int save = 0; save < 2; ++save) {
+    SCOPED_TRACE(save);
+    ASSERT_TRUE(writeAndSave(kName, "Idioma", "GLO_Idioma_Activo", 2));
+    const IniFile ini(kName);
+    EXPECT_EQ(ini.readInteger("", "\xEF\xBB\xBFk", -1), 1);
+    EXPECT_EQ(ini.readInteger("", "k", -1), -1);
+  }
+}
+
 TEST(IniFileWrite, DirectoryInPlaceOfTheFile) {
   ScopedWorkingDirectory dir;
   ASSERT_TRUE(QDir(dir.path()).mkdir(kName));
