@@ -44,9 +44,11 @@ class IniFile {
   // The whole document as the file text; nullopt when it cannot be converted.
   std::optional<QByteArray> toBytes() const;
 
-  // Replaces the whole file with the document in one atomic step. On failure
-  // the file stays as it was, byte for byte, and `error` receives a message
-  // for the user.
+  // Replaces the whole file with the document in one atomic step: a file
+  // written beside it and renamed over it; on failure the file stays as it
+  // was and `error` receives a message for the user. Only in a folder that
+  // takes no new file, while the file itself is writable, is the file
+  // written in place, in one write, with no such guarantee.
   bool save(QString* error = nullptr);
 
  private:
