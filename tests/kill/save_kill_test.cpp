@@ -128,7 +128,8 @@ void runLane(const QString& folder, unsigned seed, int kills, Tally& tally) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(kSeed) == qint64(sizeof kSeed - 1));
   }
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+  // The kill comes at a random moment of the window after the loop is ready.
+  std::uniform_int_distribution<int> delayMicroseconds(0, MIRAVANTA_KILL_WINDOW_MS * 1000);
   QByteArray before = kSeed;
 
   for (int kill = 0; kill < kills; ++kill) {
