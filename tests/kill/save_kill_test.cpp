@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 #include <QThread>
 
 #include <algorithm>
@@ -169,12 +170,16 @@ TEST(SaveKill, FileIsAlwaysOneWholeConfiguration) {
   constexpr int kLanes = 4;
   ScopedWorkingDirectory dir;
   std::vector<Tally> tallies(kLanes);
+  QStringList folders;
+  for (int lane = 0; lane < kLanes; ++lane) {
+    folders.append(dir.filePath(QStringLiteral("lane%1").arg(lane)));
+    ASSERT_TRUE(QDir().mkpath(folders.back()));
+  }
   std::vector<std::unique_ptr<QThread>> lanes;
   for (int lane = 0; lane < kLanes; ++lane) {
-    const QString folder = dir.filePath(QStringLiteral("lane%1").arg(lane));
-    ASSERT_TRUE(QDir().mkpath(folder));
     const int kills = MIRAVANTA_KILL_COUNT / kLanes + (lane < MIRAVANTA_KILL_COUNT % kLanes ? 1 : 0);
-    lanes.emplace_back(QThread::create(runLane, folder, 11u + lane, kills, std::ref(tallies[lane])));
+    lanes.emplace_back(
+        QThread::create(runLane, folders[lane], 11u + lane, kills, std::ref(tallies[lane])));
     lanes.back()->start();
   }
   for (const auto& lane : lanes) lane->wait();
