@@ -23,11 +23,11 @@
 #include "alternating_configurations.h"
 #include "config/configuration.h"
 #include "config/ini_file.h"
+#include "number_formats.h"
 #include "test_support.h"
 
 namespace {
 
-const NumberFormat kPoint{QLatin1Char('.'), QLatin1Char(',')};
 
 // Another section and a comment of the examiner's, kept by every save.
 constexpr char kSeed[] =
