@@ -84,6 +84,7 @@ void Label::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (color_.isValid() && !(own && colorBehindText_)) painter.fillRect(rect(), color_);
     if (own) {
+      drawFrame(&painter);
       if (staticText_.text() != text() || staticFont_ != font()) {
         staticText_.setText(text());
         staticText_.setTextFormat(Qt::PlainText);
@@ -133,7 +134,9 @@ void RectShape::setBrushColor(const QColor& color) {
 }
 
 void Label::mousePressEvent(QMouseEvent* event) { swallow(event); }
-void Label::mouseReleaseEvent(QMouseEvent* event) { swallow(event); }
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+  if (isClick(this, event)) emit clicked();
+}
 
 void RectShape::mousePressEvent(QMouseEvent* event) { swallow(event); }
 
