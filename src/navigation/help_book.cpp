@@ -29,8 +29,8 @@ QFont plainFont(int pixels) {
 }
 
 Label* makeTabLabel(QWidget* strip, const HelpSheet& sheet) {
-  auto* label = makeControl<Label>(strip, QString::fromLatin1(sheet.tabLabel), sheet.tabLeft, 0, sheet.tabWidth,
-                                   kTabHeight);
+  auto* label =
+      makeControl<Label>(strip, QString::fromLatin1(sheet.tabLabel), sheet.tabLeft, 0, sheet.tabWidth, kTabHeight);
   label->setFont(boldFont(13));
   label->setAlignment(Qt::AlignCenter);
   label->setColor(kButtonFace);
@@ -56,7 +56,7 @@ void applyHelpLabelLook(Label& label, const HelpLabelStyle& style) {
       label.setColor(storedColour(kHelpStepFill));
       label.setFrameStyle(QFrame::Box | QFrame::Plain);
       label.setLineWidth(kHelpStepBorderWidth);
-      label.setContentsMargins(kStepPadding, 0, kStepPadding, 0);
+      label.setIndent(kStepPadding);
       break;
     case HelpLabelKind::Plain:
       label.setFont(plainFont(style.charHeight));
@@ -110,9 +110,11 @@ HelpBook::HelpBook(QWidget* helpPage) {
   }
 
   // Stored hidden, and nothing shows them.
-  PAN_Ayuda_Navegacion_Izquierda = makeControl<Panel>(helpPage, "PAN_Ayuda_Navegacion_Izquierda", 0, 0, 56, helpPage->height());
+  PAN_Ayuda_Navegacion_Izquierda =
+      makeControl<Panel>(helpPage, "PAN_Ayuda_Navegacion_Izquierda", 0, 0, 56, helpPage->height());
   setAlign(PAN_Ayuda_Navegacion_Izquierda, Align::Left);
-  PAN_Ayuda_Navegacion_Derecha = makeControl<Panel>(helpPage, "PAN_Ayuda_Navegacion_Derecha", 0, 0, 128, helpPage->height());
+  PAN_Ayuda_Navegacion_Derecha =
+      makeControl<Panel>(helpPage, "PAN_Ayuda_Navegacion_Derecha", 0, 0, 128, helpPage->height());
   setAlign(PAN_Ayuda_Navegacion_Derecha, Align::Right);
   for (Panel* zone : {PAN_Ayuda_Navegacion_Izquierda, PAN_Ayuda_Navegacion_Derecha}) {
     zone->setCursor(Qt::PointingHandCursor);
