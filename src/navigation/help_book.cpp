@@ -42,6 +42,10 @@ Label* makeTabLabel(QWidget* strip, const HelpSheet& sheet) {
 
 }  // namespace
 
+// The screenshots are resources of a static library, which a link leaves out
+// unless something refers to them.
+static void includeHelpPictures() { Q_INIT_RESOURCE(assets); }
+
 void applyHelpLabelLook(Label& label, const HelpLabelStyle& style) {
   setTextColor(&label, style.colour == HelpTextColour::White ? Qt::white : Qt::black);
   switch (style.kind) {
@@ -66,6 +70,7 @@ void applyHelpLabelLook(Label& label, const HelpLabelStyle& style) {
 }
 
 HelpBook::HelpBook(QWidget* helpPage) {
+  includeHelpPictures();
   PAN_Ayuda = makeControl<Panel>(helpPage, "PAN_Ayuda", 56, 8, 1162, 672);
   PAN_Ayuda_Navegador = makeControl<Panel>(PAN_Ayuda, "PAN_Ayuda_Navegador", 0, 0, 1162, kTabHeight);
   setAlign(PAN_Ayuda_Navegador, Align::Top);
