@@ -225,7 +225,7 @@ TEST_F(HelpBookTest, AnIndexOutsideTheLanguagesKeepsTheDesignTexts) {
 }
 
 // In every language each sheet label stays on its sheet, shows its whole
-// text, and covers no other label.
+// text, and covers no other label; each tab label shows its whole text.
 TEST_F(HelpBookTest, LabelsKeepToTheirRoomInEveryLanguage) {
   const auto styles = helpLabelStyles();
   for (int language = 1; language <= kLanguageCount; ++language) {
@@ -245,6 +245,8 @@ TEST_F(HelpBookTest, LabelsKeepToTheirRoomInEveryLanguage) {
           EXPECT_FALSE(r.intersects(book().sheetLabels[j]->geometry()))
               << styles[i].name << " and " << styles[j].name << " in language " << language;
     }
+    for (const Label* tab : book().tabLabels)
+      EXPECT_LE(tab->sizeHint().width(), tab->width()) << qPrintable(tab->objectName()) << " in language " << language;
   }
 }
 

@@ -122,7 +122,8 @@ Scene takeScene() {
   const CurrentDirectory inside(dir.path());
 
   Scene scene;
-  TFRM_MiravantaVision window;
+  // Whatever the machine's regional format, the ratio is shown with a point.
+  TFRM_MiravantaVision window(WindowOptions{NumberFormat{QLatin1Char('.'), QLatin1Char(',')}});
   const auto plans = helpSheetPlans();
   for (int i = 0; i < kHelpSheetCount; ++i) {
     window.PAGE_Miravanta->setPageIndex(plans[i].page);
