@@ -22,6 +22,7 @@
 #include "languages/about_page.h"
 #include "languages/language_switch.h"
 #include "languages/text_table.h"
+#include "navigation/help_book.h"
 #include "navigation/key_map.h"
 #include "navigation/page_indicators.h"
 #include "navigation/page_table.h"
@@ -83,7 +84,7 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   homeRows_ = std::make_unique<HomeRows>(PAGE_Miravanta->page(page::Inicio));
   homeTools_ = std::make_unique<HomeTools>(PAGE_Miravanta->page(page::Inicio));
   about_ = std::make_unique<AboutPage>(PAGE_Miravanta->page(page::Autor));
-  PAN_Ayuda = makeControl<Panel>(PAGE_Miravanta->page(page::Ayuda), "PAN_Ayuda", 56, 8, 1162, 672);
+  helpBook_ = std::make_unique<HelpBook>(PAGE_Miravanta->page(page::Ayuda));
   screenGroup_ = std::make_unique<ScreenGroup>(PAGE_Miravanta->page(page::Configuracion));
   linePages_ = std::make_unique<LinePages>(PAGE_Miravanta, cellPictures_);
   duochrome_ = std::make_unique<DuochromePage>(PAGE_Miravanta->page(page::Duocrome), cellPictures_);
@@ -128,6 +129,7 @@ void TFRM_MiravantaVision::bindHandlers() {
   astigmatism_->registerHandlers(handlers_, opening);
   nearCards_->registerHandlers(handlers_, opening);
   amsler_->registerHandlers(handlers_, opening);
+  helpBook_->registerHandlers(handlers_);
   for (int i = 0; i < kPageCount; ++i)
     handlers_.add(QLatin1String(kPageNames[i]) + QLatin1String("Enter"), [this, i] { pageEnter(i); });
   connect(PAGE_Miravanta, &PageControl::pageEntered, this,
@@ -225,6 +227,7 @@ void TFRM_MiravantaVision::Inicializar_Sistema_Centra_Objetos() {
 void TFRM_MiravantaVision::Inicializar_Idioma() {
   step(__func__);
   languages_->apply(GLO.GLO_Idioma_Activo);
+  helpBook_->fitLabelsToText();
   // Every index turns the notebook; the page control ignores what it cannot show.
   about_->Notebook_Autor->setPageIndex(GLO.GLO_Idioma_Activo - 1);
   Idioma_mensajeSalvado();

@@ -20,6 +20,7 @@ class AmslerPages;
 class AstigmatismPages;
 class NearCards;
 class ControlIndex;
+class HelpBook;
 class ImageListPicture;
 class PageIndicators;
 struct AboutPage;
@@ -100,6 +101,7 @@ class TFRM_MiravantaVision : public QWidget {
   HomeTools& homeTools() const { return *homeTools_; }
   AboutPage& about() const { return *about_; }
   PageIndicators& indicators() const { return *indicators_; }
+  HelpBook& helpBook() const { return *helpBook_; }
   // The picture of each cell, in the order of the cell table.
   const CellPictures& optotypePictures() const { return cellPictures_; }
 
@@ -126,9 +128,9 @@ class TFRM_MiravantaVision : public QWidget {
   std::unique_ptr<AboutPage> about_;
   std::unique_ptr<LanguageSwitch> languages_;
   std::unique_ptr<PageIndicators> indicators_;
+  std::unique_ptr<HelpBook> helpBook_;
   CellPictures cellPictures_{};
   HandlerRegistry handlers_;
-  Panel* PAN_Ayuda = nullptr;
   struct Placement {
     QWidget* control;
     QWidget* container;
