@@ -82,7 +82,7 @@ void Label::setColorBehindTextOnly(bool behindText) {
 
 bool Label::paintsStaticText() const {
   return !wordWrap() && textFormat() != Qt::RichText && pixmap().isNull() && !text().contains(QLatin1Char('\n')) &&
-         indent() <= 0 && margin() == 0;
+         margin() == 0;
 }
 
 void Label::paintEvent(QPaintEvent* event) {
@@ -95,6 +95,7 @@ void Label::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (color_.isValid() && !(own && colorBehindText_)) painter.fillRect(rect(), color_);
     if (own) {
+      drawFrame(&painter);
       if (staticText_.text() != text() || staticFont_ != font()) {
         staticText_.setText(text());
         staticText_.setTextFormat(Qt::PlainText);
@@ -102,11 +103,16 @@ void Label::paintEvent(QPaintEvent* event) {
         staticText_.prepare(QTransform(), staticFont_);
       }
       painter.setFont(staticFont_);
-      // Placed as the style places one line of a label's text.
-      const QRect area = contentsRect();
+      // Placed as the style places one line of a label's text, indented from
+      // the side it is aligned to as a label indents it.
+      const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+      const int inset = indent() >= 0      ? indent()
+                        : frameWidth() > 0 ? QFontMetrics(staticFont_).horizontalAdvance(QLatin1Char('x')) / 2
+                                           : 0;
+      const QRect area = contentsRect().adjusted(a & Qt::AlignLeft ? inset : 0, a & Qt::AlignTop ? inset : 0,
+                                                 a & Qt::AlignRight ? -inset : 0, a & Qt::AlignBottom ? -inset : 0);
       // One line's height as the style reckons it, not the laid-out box's.
       const QSizeF size(staticText_.size().width(), QFontMetrics(staticFont_).height());
-      const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
       const double x = a & Qt::AlignRight     ? area.right() + 1 - size.width()
                        : a & Qt::AlignHCenter ? area.left() + (area.width() - size.width()) / 2
                                               : area.left();
@@ -144,7 +150,9 @@ void RectShape::setBrushColor(const QColor& color) {
 }
 
 void Label::mousePressEvent(QMouseEvent* event) { swallow(event); }
-void Label::mouseReleaseEvent(QMouseEvent* event) { swallow(event); }
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+  if (isClick(this, event)) emit clicked();
+}
 
 void RectShape::mousePressEvent(QMouseEvent* event) { swallow(event); }
 

@@ -50,6 +50,9 @@ class Label : public QLabel {
   // its text needs, whatever its language.
   void setColorBehindTextOnly(bool behindText);
 
+ signals:
+  void clicked();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -24,6 +24,7 @@
 #include "languages/language_choice.h"
 #include "languages/language_switch.h"
 #include "languages/text_table.h"
+#include "navigation/help_book.h"
 #include "navigation/key_map.h"
 #include "navigation/page_indicators.h"
 #include "navigation/page_table.h"
@@ -81,7 +82,7 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   homeRows_ = std::make_unique<HomeRows>(PAGE_Miravanta->page(page::Inicio));
   homeTools_ = std::make_unique<HomeTools>(PAGE_Miravanta->page(page::Inicio));
   about_ = std::make_unique<AboutPage>(PAGE_Miravanta->page(page::Autor));
-  PAN_Ayuda = makeControl<Panel>(PAGE_Miravanta->page(page::Ayuda), "PAN_Ayuda", 56, 8, 1162, 672);
+  helpBook_ = std::make_unique<HelpBook>(PAGE_Miravanta->page(page::Ayuda));
   notifications_ = std::make_unique<Notifications>(this, options_.notificationClock);
   QWidget* configuration = PAGE_Miravanta->page(page::Configuracion);
   configurationPage_ = std::make_unique<ConfigurationPage>(
@@ -142,6 +143,7 @@ void TFRM_MiravantaVision::bindHandlers() {
   astigmatism_->registerHandlers(handlers_, opening);
   nearCards_->registerHandlers(handlers_, opening);
   amsler_->registerHandlers(handlers_, opening);
+  helpBook_->registerHandlers(handlers_);
   for (int i = 0; i < kPageCount; ++i)
     handlers_.add(QLatin1String(kPageNames[i]) + QLatin1String("Enter"), [this, i] { pageEnter(i); });
   connect(PAGE_Miravanta, &PageControl::pageEntered, this,
@@ -248,6 +250,7 @@ void TFRM_MiravantaVision::Inicializar_Sistema_Centra_Objetos() {
 void TFRM_MiravantaVision::Inicializar_Idioma() {
   step(__func__);
   languages_->apply(GLO.GLO_Idioma_Activo);
+  helpBook_->fitLabelsToText();
   // Every index turns the notebook; the page control ignores what it cannot show.
   about_->Notebook_Autor->setPageIndex(GLO.GLO_Idioma_Activo - 1);
   Idioma_mensajeSalvado();

@@ -22,6 +22,7 @@ class AmslerPages;
 class AstigmatismPages;
 class NearCards;
 class ControlIndex;
+class HelpBook;
 class ImageListPicture;
 class PageIndicators;
 struct AboutPage;
@@ -118,6 +119,7 @@ class TFRM_MiravantaVision : public QWidget {
   HomeTools& homeTools() const { return *homeTools_; }
   AboutPage& about() const { return *about_; }
   PageIndicators& indicators() const { return *indicators_; }
+  HelpBook& helpBook() const { return *helpBook_; }
   // The picture of each cell, in the order of the cell table.
   const CellPictures& optotypePictures() const { return cellPictures_; }
 
@@ -147,9 +149,9 @@ class TFRM_MiravantaVision : public QWidget {
   std::unique_ptr<AboutPage> about_;
   std::unique_ptr<LanguageSwitch> languages_;
   std::unique_ptr<PageIndicators> indicators_;
+  std::unique_ptr<HelpBook> helpBook_;
   CellPictures cellPictures_{};
   HandlerRegistry handlers_;
-  Panel* PAN_Ayuda = nullptr;
   struct Placement {
     QWidget* control;
     QWidget* container;

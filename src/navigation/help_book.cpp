@@ -1,0 +1,156 @@
+#include "navigation/help_book.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <stdexcept>
+
+#include "languages/help_labels.h"
+#include "platform/controls.h"
+#include "platform/handler_registry.h"
+#include "platform/page_control.h"
+
+namespace {
+
+constexpr int kTabHeight = 26;
+constexpr int kStepPadding = 4;  // between a step label's frame and its text
+
+// Stored colour numbers are 0x00BBGGRR.
+QColor storedColour(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+
+const QColor kButtonFace(0xF0, 0xF0, 0xF0);
+const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
+
+QFont plainFont(int pixels) {
+  QFont font(QStringLiteral("Calibri"));
+  font.setPixelSize(pixels);
+  return font;
+}
+
+Label* makeTabLabel(QWidget* strip, const HelpSheet& sheet) {
+  auto* label =
+      makeControl<Label>(strip, QString::fromLatin1(sheet.tabLabel), sheet.tabLeft, 0, sheet.tabWidth, kTabHeight);
+  label->setFont(boldFont(13));
+  label->setAlignment(Qt::AlignCenter);
+  label->setColor(kButtonFace);
+  label->setTextShadow(kSkyBlue);
+  setTextColor(label, Qt::black);
+  label->setCursor(Qt::PointingHandCursor);
+  return label;
+}
+
+}  // namespace
+
+// The screenshots are resources of a static library, which a link leaves out
+// unless something refers to them.
+static void includeHelpPictures() { Q_INIT_RESOURCE(assets); }
+
+void applyHelpLabelLook(Label& label, const HelpLabelStyle& style) {
+  setTextColor(&label, style.colour == HelpTextColour::White ? Qt::white : Qt::black);
+  switch (style.kind) {
+    case HelpLabelKind::SheetTitle:
+      label.setFont(boldFont(style.charHeight));
+      label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      label.setTextShadow(QApplication::palette().color(QPalette::Highlight));
+      break;
+    case HelpLabelKind::Step:
+      label.setFont(plainFont(style.charHeight));
+      label.setAlignment((style.align == HelpLabelAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      label.setColor(storedColour(kHelpStepFill));
+      label.setFrameStyle(QFrame::Box | QFrame::Plain);
+      label.setLineWidth(kHelpStepBorderWidth);
+      label.setIndent(kStepPadding);
+      break;
+    case HelpLabelKind::Plain:
+      label.setFont(plainFont(style.charHeight));
+      label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      break;
+  }
+}
+
+HelpBook::HelpBook(QWidget* helpPage) {
+  includeHelpPictures();
+  PAN_Ayuda = makeControl<Panel>(helpPage, "PAN_Ayuda", 56, 8, 1162, 672);
+  PAN_Ayuda_Navegador = makeControl<Panel>(PAN_Ayuda, "PAN_Ayuda_Navegador", 0, 0, 1162, kTabHeight);
+  setAlign(PAN_Ayuda_Navegador, Align::Top);
+  BOOK_Ayuda = new PageControl(PAN_Ayuda);
+  BOOK_Ayuda->setObjectName(QStringLiteral("BOOK_Ayuda"));
+  setAlign(BOOK_Ayuda, Align::Client);
+
+  for (int i = 0; i < kHelpSheetCount; ++i) {
+    const HelpSheet& row = kHelpSheets[i];
+    sheets[i] = BOOK_Ayuda->addPage(QString::fromLatin1(row.sheet));
+    pictures[i] =
+        makeControl<Picture>(sheets[i], QString::fromLatin1(row.picture), 0, 0, kHelpSheetWidth, kHelpSheetHeight);
+    pictures[i]->setCached(true);
+    pictures[i]->setPainter([this, i](QPainter& painter, const QRectF& rect) {
+      const QImage shot(QString::fromLatin1(kHelpSheets[i].asset));
+      loaded_[i] = true;
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawImage(rect, shot);
+    });
+    tabLabels[i] = makeTabLabel(PAN_Ayuda_Navegador, row);
+    actions[i] = new QAction(QString::fromLatin1(row.action), PAN_Ayuda);
+    actions[i]->setObjectName(QString::fromLatin1(row.action));
+  }
+  BOOK_Ayuda->setPageIndex(kHelpStoredSheet);
+
+  const auto styles = helpLabelStyles();
+  const auto places = helpLabelPlaces();
+  if (styles.size() != places.size()) throw std::logic_error("help labels without a place, or places without a label");
+  for (std::size_t i = 0; i < styles.size(); ++i) {
+    const HelpLabelStyle& style = styles[i];
+    const HelpLabelPlace& place = places[i];
+    if (QLatin1String(style.name) != QLatin1String(place.name))
+      throw std::logic_error(std::string("help label out of place: ") + place.name);
+    QWidget* sheet = sheets[style.sheet - 1];
+    const int width = style.kind == HelpLabelKind::SheetTitle ? style.width : place.width;
+    const int height = style.kind == HelpLabelKind::SheetTitle ? kHelpTitleHeight
+                       : style.kind == HelpLabelKind::Step     ? kHelpStepHeight
+                                                               : 0;
+    auto* label = makeControl<Label>(sheet, QString::fromLatin1(style.name), place.left, place.top, width, height);
+    applyHelpLabelLook(*label, style);
+    sheetLabels.push_back(label);
+  }
+
+  // Stored hidden, and nothing shows them.
+  PAN_Ayuda_Navegacion_Izquierda =
+      makeControl<Panel>(helpPage, "PAN_Ayuda_Navegacion_Izquierda", 0, 0, 56, helpPage->height());
+  setAlign(PAN_Ayuda_Navegacion_Izquierda, Align::Left);
+  PAN_Ayuda_Navegacion_Derecha =
+      makeControl<Panel>(helpPage, "PAN_Ayuda_Navegacion_Derecha", 0, 0, 128, helpPage->height());
+  setAlign(PAN_Ayuda_Navegacion_Derecha, Align::Right);
+  for (Panel* zone : {PAN_Ayuda_Navegacion_Izquierda, PAN_Ayuda_Navegacion_Derecha}) {
+    zone->setCursor(Qt::PointingHandCursor);
+    zone->hide();
+  }
+}
+
+void HelpBook::registerHandlers(HandlerRegistry& registry) {
+  for (int i = 0; i < kHelpSheetCount; ++i) {
+    const QString execute = QLatin1String(kHelpSheets[i].action) + QLatin1String("Execute");
+    registry.add(execute, [this, i] { BOOK_Ayuda->setPageIndex(i); });
+    registry.noteBound(execute);
+    QObject::connect(actions[i], &QAction::triggered, actions[i], [&registry, execute] { registry.run(execute); });
+    QObject::connect(tabLabels[i], &Label::clicked, actions[i], &QAction::trigger);
+  }
+  registry.add(QStringLiteral("PAN_Ayuda_Navegacion_IzquierdaClick"),
+               [this] { BOOK_Ayuda->setPageIndex(BOOK_Ayuda->pageIndex() - 1); });
+  registry.add(QStringLiteral("PAN_Ayuda_Navegacion_DerechaClick"),
+               [this] { BOOK_Ayuda->setPageIndex(BOOK_Ayuda->pageIndex() + 1); });
+  bindClick(PAN_Ayuda_Navegacion_Izquierda, registry, QStringLiteral("PAN_Ayuda_Navegacion_IzquierdaClick"));
+  bindClick(PAN_Ayuda_Navegacion_Derecha, registry, QStringLiteral("PAN_Ayuda_Navegacion_DerechaClick"));
+}
+
+void HelpBook::fitLabelsToText() {
+  const auto styles = helpLabelStyles();
+  for (std::size_t i = 0; i < styles.size(); ++i) {
+    if (styles[i].kind != HelpLabelKind::Plain) continue;
+    Label* label = sheetLabels[i];
+    const QSize size = label->sizeHint();
+    setBounds(label, label->x(), label->y(), size.width(), size.height());
+  }
+}
+
+void HelpBook::showFirstSheet() { BOOK_Ayuda->setPageIndex(0); }

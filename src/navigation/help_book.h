@@ -1,0 +1,55 @@
+#pragma once
+// The help page: a strip of nine tab labels over a book of nine sheets, each
+// a screenshot of the program with labels laid over it. The screenshots are
+// read at their sheet's first paint, not when the window is built.
+#include <array>
+#include <vector>
+
+#include "navigation/help_sheets.h"
+
+class HandlerRegistry;
+class Label;
+class PageControl;
+class Panel;
+class Picture;
+class QAction;
+class QWidget;
+struct HelpLabelStyle;
+
+class HelpBook {
+ public:
+  explicit HelpBook(QWidget* helpPage);
+
+  // The nine actions' execute handlers and the two side zones' clicks.
+  void registerHandlers(HandlerRegistry& registry);
+
+  // Sheet labels that size themselves to their text take the size of the
+  // text they show now; run after every change of language.
+  void fitLabelsToText();
+
+  // The help button opens the book at its first sheet.
+  void showFirstSheet();
+
+  // Whether sheet i's screenshot has been read.
+  bool pictureLoaded(int sheet) const { return loaded_[sheet]; }
+
+  Panel* PAN_Ayuda;
+  Panel* PAN_Ayuda_Navegador;
+  PageControl* BOOK_Ayuda;
+  Panel* PAN_Ayuda_Navegacion_Izquierda;
+  Panel* PAN_Ayuda_Navegacion_Derecha;
+  // In the order of the sheet table.
+  std::array<Label*, kHelpSheetCount> tabLabels{};
+  std::array<QWidget*, kHelpSheetCount> sheets{};
+  std::array<Picture*, kHelpSheetCount> pictures{};
+  std::array<QAction*, kHelpSheetCount> actions{};
+  // The labels laid over the sheets, in the order of helpLabelStyles().
+  std::vector<Label*> sheetLabels;
+
+ private:
+  std::array<bool, kHelpSheetCount> loaded_{};
+};
+
+// Gives a label laid over a sheet the look of its row: face, colour, fill,
+// frame, shadow and alignment.
+void applyHelpLabelLook(Label& label, const HelpLabelStyle& style);
