@@ -1,6 +1,8 @@
 #include "navigation/help_book.h"
 
 #include <QAction>
+#include <QEvent>
+#include <functional>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -69,8 +71,30 @@ void applyHelpLabelLook(Label& label, const HelpLabelStyle& style) {
   }
 }
 
-HelpBook::HelpBook(QWidget* helpPage) {
+namespace {
+
+// Runs `shown` each time the widget it watches is shown within its parent.
+class ShownFilter : public QObject {
+ public:
+  ShownFilter(QObject* parent, std::function<void()> shown) : QObject(parent), shown_(std::move(shown)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent) shown_();
+    return false;
+  }
+
+ private:
+  std::function<void()> shown_;
+};
+
+}  // namespace
+
+HelpBook::HelpBook(QWidget* helpPage) : page_(helpPage) {
   includeHelpPictures();
+  helpPage->installEventFilter(new ShownFilter(helpPage, [this] {
+    if (!fitted_) fitLabelsToText();
+  }));
   PAN_Ayuda = makeControl<Panel>(helpPage, "PAN_Ayuda", 56, 8, 1162, 672);
   PAN_Ayuda_Navegador = makeControl<Panel>(PAN_Ayuda, "PAN_Ayuda_Navegador", 0, 0, 1162, kTabHeight);
   setAlign(PAN_Ayuda_Navegador, Align::Top);
@@ -143,7 +167,13 @@ void HelpBook::registerHandlers(HandlerRegistry& registry) {
   bindClick(PAN_Ayuda_Navegacion_Derecha, registry, QStringLiteral("PAN_Ayuda_Navegacion_DerechaClick"));
 }
 
+void HelpBook::textsChanged() {
+  fitted_ = false;
+  if (page_->isVisibleTo(page_->parentWidget())) fitLabelsToText();
+}
+
 void HelpBook::fitLabelsToText() {
+  fitted_ = true;
   const auto styles = helpLabelStyles();
   for (std::size_t i = 0; i < styles.size(); ++i) {
     if (styles[i].kind != HelpLabelKind::Plain) continue;

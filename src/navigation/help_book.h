@@ -23,9 +23,11 @@ class HelpBook {
   // The nine actions' execute handlers and the two side zones' clicks.
   void registerHandlers(HandlerRegistry& registry);
 
-  // Sheet labels that size themselves to their text take the size of the
-  // text they show now; run after every change of language.
-  void fitLabelsToText();
+  // After every change of language: the sheet labels that size themselves
+  // to their text take the size of the text they show now, at once while
+  // the help page shows, else when it is next shown (measuring the texts
+  // of a page nobody sees would only slow the start).
+  void textsChanged();
 
   // The help button opens the book at its first sheet.
   void showFirstSheet();
@@ -47,6 +49,10 @@ class HelpBook {
   std::vector<Label*> sheetLabels;
 
  private:
+  void fitLabelsToText();
+
+  QWidget* page_;
+  bool fitted_ = false;
   std::array<bool, kHelpSheetCount> loaded_{};
 };
 

@@ -250,7 +250,7 @@ void TFRM_MiravantaVision::Inicializar_Sistema_Centra_Objetos() {
 void TFRM_MiravantaVision::Inicializar_Idioma() {
   step(__func__);
   languages_->apply(GLO.GLO_Idioma_Activo);
-  helpBook_->fitLabelsToText();
+  helpBook_->textsChanged();
   // Every index turns the notebook; the page control ignores what it cannot show.
   about_->Notebook_Autor->setPageIndex(GLO.GLO_Idioma_Activo - 1);
   Idioma_mensajeSalvado();

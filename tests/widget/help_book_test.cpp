@@ -224,10 +224,24 @@ TEST_F(HelpBookTest, AnIndexOutsideTheLanguagesKeepsTheDesignTexts) {
   EXPECT_EQ(text("LBL_Ayuda_Cerca"), QStringLiteral("Cerca"));
 }
 
+// A switch made while another page shows sizes the labels when the help
+// page comes to show.
+TEST_F(HelpBookTest, LabelsTakeTheirTextsSizeWhenTheHelpPageShows) {
+  start(4);
+  window->GLO.GLO_Idioma_Activo = 7;
+  window->Inicializar_Idioma();
+  window->PAGE_Miravanta->setPageIndex(1);
+  const auto styles = helpLabelStyles();
+  for (std::size_t i = 0; i < styles.size(); ++i)
+    if (styles[i].kind == HelpLabelKind::Plain)
+      EXPECT_EQ(book().sheetLabels[i]->size(), book().sheetLabels[i]->sizeHint()) << styles[i].name;
+}
+
 // In every language each sheet label stays on its sheet, shows its whole
 // text, and covers no other label; each tab label shows its whole text.
 TEST_F(HelpBookTest, LabelsKeepToTheirRoomInEveryLanguage) {
   const auto styles = helpLabelStyles();
+  window->PAGE_Miravanta->setPageIndex(1);
   for (int language = 1; language <= kLanguageCount; ++language) {
     switchTo(language);
     for (std::size_t i = 0; i < styles.size(); ++i) {
