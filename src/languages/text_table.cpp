@@ -19,7 +19,7 @@ constexpr const char* kSavedDataMessages[kLanguageCount] = {
 const std::vector<TextRow>& textTable() {
   static const std::vector<TextRow> table = [] {
     std::vector<TextRow> rows;
-    for (std::span<const TextRow> piece : {homePageTexts(), amslerIconTexts(), aboutTitleTexts()})
+    for (std::span<const TextRow> piece : {homePageTexts(), navigationBarTexts(), amslerIconTexts(), aboutTitleTexts()})
       rows.insert(rows.end(), piece.begin(), piece.end());
     return rows;
   }();

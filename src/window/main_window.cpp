@@ -18,9 +18,12 @@
 #include "languages/about_page.h"
 #include "languages/language_switch.h"
 #include "languages/text_table.h"
+#include "navigation/bottom_bar.h"
 #include "navigation/key_map.h"
 #include "navigation/page_indicators.h"
 #include "navigation/page_table.h"
+#include "navigation/strip_handlers.h"
+#include "navigation/utility_handlers.h"
 #include "platform/align.h"
 #include "platform/centring.h"
 #include "platform/control_index.h"
@@ -74,6 +77,7 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   for (const char* name : kPageNames) PAGE_Miravanta->addPage(QString::fromLatin1(name));
 
   indicators_ = std::make_unique<PageIndicators>(footer_->PAN_Barra_Navegacion_Senaladores);
+  bottomBar_ = std::make_unique<BottomBar>(footer_->PAN_Barra_Navegacion);
   homeRows_ = std::make_unique<HomeRows>(PAGE_Miravanta->page(page::Inicio));
   homeTools_ = std::make_unique<HomeTools>(PAGE_Miravanta->page(page::Inicio));
   about_ = std::make_unique<AboutPage>(PAGE_Miravanta->page(page::Autor));
@@ -87,7 +91,7 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   resolveCentring(controls);
   languages_ = std::make_unique<LanguageSwitch>(textTable(), controls);
   languages_->applyDesignTexts();
-  bindHandlers();
+  bindHandlers(controls);
 
   new KeyPreview(this, [this](const QKeyEvent& key) { FormKeyUp(key); });
   FormCreate();
@@ -102,13 +106,22 @@ void TFRM_MiravantaVision::resolveCentring(const ControlIndex& controls) {
     centring_.push_back({controls.at(row.control), controls.at(row.container), row.axes == CentringAxes::Both});
 }
 
-void TFRM_MiravantaVision::bindHandlers() {
+void TFRM_MiravantaVision::bindHandlers(const ControlIndex& controls) {
   for (std::size_t i = 0; i < cellPictures_.size(); ++i)
     if (!cellPictures_[i])
       throw std::logic_error(std::string("no page built the cell ") + kOptotypeCells[i].picture);
   homeRows_->registerHandlers(
       handlers_, [this](int family) { chooseFamily(family); }, [this](int line) { chooseLine(line); });
   homeTools_->bindHandlers(handlers_);
+  const PageRoutes routes{PAGE_Miravanta, [this] { Barra_Navegacion_Inferior_QuitaColores(); },
+                          [this] { Barra_Navegacion_inferior_PoneColores(); }, [this](int n) { indicators_->light(n); }};
+  bottomBar_->registerHandlers(handlers_, routes);
+  registerStripHandlers(handlers_, controls, routes);
+  UtilityHooks utilities;
+  utilities.closeWindow = [this] { close(); };
+  // The help book, once on the help page, sets utilities.turnHelpBookToFirstSheet
+  // here to turn BOOK_Ayuda to sheet 0.
+  registerUtilityHandlers(handlers_, controls, routes, utilities);
   for (int i = 0; i < kPageCount; ++i)
     handlers_.add(QLatin1String(kPageNames[i]) + QLatin1String("Enter"), [this, i] { pageEnter(i); });
   connect(PAGE_Miravanta, &PageControl::pageEntered, this,
@@ -216,6 +229,8 @@ void TFRM_MiravantaVision::FormKeyUp(const QKeyEvent& key) {
   switch (command.kind) {
     case KeyCommand::Family: chooseFamily(command.value); break;
     case KeyCommand::Line: chooseLine(command.value); break;
+    // Z closes the window here; the window lives on to the end of this call.
+    case KeyCommand::Handler: handlers_.run(QLatin1String(command.handler)); break;
     case KeyCommand::Home: PAGE_Miravanta->setActivePage(PAGE_Miravanta->page(page::Inicio)); break;
     case KeyCommand::Move: {
       const int target = arrowTarget(PAGE_Miravanta->pageIndex(), static_cast<Arrow>(command.value));

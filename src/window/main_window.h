@@ -14,6 +14,7 @@
 #include "platform/handler_registry.h"
 
 class AmslerPages;
+class BottomBar;
 class ControlIndex;
 class ImageListPicture;
 class PageIndicators;
@@ -93,6 +94,7 @@ class TFRM_MiravantaVision : public QWidget {
   HomeTools& homeTools() const { return *homeTools_; }
   AboutPage& about() const { return *about_; }
   PageIndicators& indicators() const { return *indicators_; }
+  BottomBar& bottomBar() const { return *bottomBar_; }
   // The picture of each cell, in the order of the cell table.
   const CellPictures& optotypePictures() const { return cellPictures_; }
 
@@ -103,7 +105,7 @@ class TFRM_MiravantaVision : public QWidget {
   void step(const char* name);
   void showConfiguration();
   void resolveCentring(const ControlIndex& controls);
-  void bindHandlers();
+  void bindHandlers(const ControlIndex& controls);
 
   WindowOptions options_;
   std::unique_ptr<Footer> footer_;
@@ -116,6 +118,7 @@ class TFRM_MiravantaVision : public QWidget {
   std::unique_ptr<AboutPage> about_;
   std::unique_ptr<LanguageSwitch> languages_;
   std::unique_ptr<PageIndicators> indicators_;
+  std::unique_ptr<BottomBar> bottomBar_;
   CellPictures cellPictures_{};
   HandlerRegistry handlers_;
   Panel* PAN_Ayuda = nullptr;
