@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the program in the X server that xvfb-run started, plays the steps,
-# and reports what it saw. Steps: key:NAME, shot:NAME (a PNG of the screen
-# into the output folder), geometry (prints "GEOMETRY x y w h" and the title).
+# and reports what it saw. Steps: key:NAME, click:X,Y (in the window, then
+# the pointer moves off to its corner, where no hint shows), shot:NAME (a PNG
+# of the screen into the output folder), geometry (prints "GEOMETRY x y w h"
+# and the title).
 set -u
 binary=$1 out=$2
 shift 2
@@ -19,6 +21,10 @@ xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 for step in "$@"; do
   case "$step" in
     key:*) xdotool key "${step#key:}"; sleep 0.25 ;;
+    click:*)
+      at=${step#click:}
+      xdotool mousemove --window "$wid" "${at%,*}" "${at#*,}" click 1 mousemove --window "$wid" 1 1
+      sleep 0.25 ;;
     shot:*) sleep 0.2; import -window root "$out/${step#shot:}.png" ;;
     geometry)
       eval "$(xdotool getwindowgeometry --shell "$wid")"

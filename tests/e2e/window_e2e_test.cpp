@@ -2,44 +2,20 @@
 // keys, measured on screenshots.
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "charts/chart_lines.h"
 #include "charts/layout_rules.h"
+#include "e2e_support.h"
 #include "test_support.h"
 
 namespace {
 
-struct Session {
-  QString output;
-  bool finished = false;
-};
-
-// Starts a private X server at 1920 × 1080 and plays `steps` in it, with the
-// program's working directory `dir` and screenshots written to `shots`.
-Session play(const QString& dir, const QString& shots, const QStringList& steps) {
-  QProcess process;
-  process.setWorkingDirectory(dir);
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  process.setProcessEnvironment(env);
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(QStringLiteral("xvfb-run"),
-                QStringList{"-a", "-s", "-screen 0 1920x1080x24", "bash", MIRAVANTA_E2E_DRIVER,
-                            MIRAVANTA_BINARY, shots} + steps);
-  Session run;
-  run.finished = process.waitForFinished(120000);
-  run.output = QString::fromLocal8Bit(process.readAll());
-  return run;
-}
-
 class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (QProcess::execute(QStringLiteral("sh"), {"-c", "command -v xvfb-run xdotool import >/dev/null"}) != 0)
-      GTEST_SKIP() << "xvfb-run, xdotool or ImageMagick missing";
+    if (!haveXTools()) GTEST_SKIP() << "xvfb-run, xdotool or ImageMagick missing";
   }
   ScopedWorkingDirectory dir;
   QString shots() const { return dir.filePath(QStringLiteral("shots")); }
@@ -52,27 +28,6 @@ TEST_F(EndToEnd, WindowOpensCentredAndWritesNothing) {
   EXPECT_TRUE(run.output.contains(QStringLiteral("TITLE Corvalunda - Visión"))) << run.output.toStdString();
   EXPECT_TRUE(run.output.contains(QStringLiteral("DONE")));
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Miravanta_Vision.INI"))));
-}
-
-bool isInk(QRgb c) { return qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64; }
-bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 60; }
-
-QRect inkBox(const QImage& image, const QRect& area) {
-  QRect box;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (isInk(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
-  return box;
-}
-
-// The window's client origin on the 1920 × 1080 screen, and the page's in it.
-const QPoint kPageOrigin(320 + 4, 140 + 4);
-
-void expectIndicatorOfPage(const QImage& screen, int page, const std::string& where) {
-  for (int n = 1; n <= 26; ++n) {
-    const QPoint centre(320 + 340 + 23 * (n - 1) + 11, 140 + 736 + 15 + 25 + 5);
-    EXPECT_EQ(isYellow(screen.pixel(centre)), n == page + 1) << where << ": indicator " << n;
-  }
 }
 
 TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
