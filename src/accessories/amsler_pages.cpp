@@ -2,8 +2,11 @@
 
 #include <QPainter>
 
+#include "accessories/page_opening.h"
+#include "accessories/side_strips.h"
 #include "charts/layout_rules.h"
 #include "platform/controls.h"
+#include "platform/handler_registry.h"
 
 namespace {
 
@@ -14,10 +17,12 @@ struct Variant {
   const char* icon;
   Picture drawing;
   bool iconEnabled;
+  const char* hint = nullptr;  // the picture's own, which no language changes
 };
 
 constexpr Variant kGridVariants[] = {
-    {"IMG_Amsler_Normal_FB_01", "ICO_Amsler_Normal_FB_01", Picture::GridBlackOnWhite, true},
+    {"IMG_Amsler_Normal_FB_01", "ICO_Amsler_Normal_FB_01", Picture::GridBlackOnWhite, true,
+     "Regilla de Amsler, Fondo Fondo Blanco"},
     {"IMG_Amsler_Normal_FB_02", "ICO_Amsler_Normal_FB_02", Picture::GridBlackOnWhiteDiagonals, false},
     {"IMG_Amsler_Normal_FN_01", "ICO_Amsler_Normal_FN_01", Picture::GridWhiteOnBlack, false},
     {"IMG_Amsler_Normal_FN_02", "ICO_Amsler_Normal_FN_02", Picture::GridWhiteOnBlackDiagonals, false},
@@ -39,10 +44,10 @@ constexpr int kIconStep = 67;
 template <size_t N>
 AmslerPage build(QWidget* page, const char* prefix, const char* left, const char* right,
                  const Variant (&variants)[N]) {
-  setAlign(makeControl<Panel>(page, left, 0, 0, 170, page->height()), Align::Left);
-  setAlign(makeControl<Panel>(page, right, 0, 0, 178, page->height()), Align::Right);
+  makeSideStrips(page, left, right);
 
   AmslerPage result;
+  result.page = page;
   const QString name = QString::fromLatin1(prefix);
   result.panel = makeControl<Panel>(page, name, 0, kPanelTop, 400,
                                     kDesignSide + kAmslerIconStripHeight);
@@ -50,6 +55,7 @@ AmslerPage build(QWidget* page, const char* prefix, const char* left, const char
     auto* picture = makeControl<::Picture>(result.panel, v.picture, 0, 0, kDesignSide, kDesignSide);
     const Picture drawing = v.drawing;
     picture->setPainter([drawing](QPainter& p, const QRectF& r) { amsler::paint(p, drawing, r); });
+    if (v.hint) picture->setToolTip(QString::fromUtf8(v.hint));
     picture->setVisible(&v == &variants[0]);
     result.pictures.push_back(picture);
   }
@@ -69,6 +75,19 @@ AmslerPage build(QWidget* page, const char* prefix, const char* left, const char
     x += kIconStep;
   }
   return result;
+}
+
+// Exactly one picture of the page shows afterwards: the chosen one.
+void pick(const AmslerPage& page, std::size_t chosen) {
+  for (std::size_t i = 0; i < page.pictures.size(); ++i) page.pictures[i]->setVisible(i == chosen);
+}
+
+void registerIcons(HandlerRegistry& registry, const AmslerPage& page) {
+  for (std::size_t i = 0; i < page.icons.size(); ++i) {
+    const QString name = page.icons[i]->objectName() + QLatin1String("Click");
+    registry.add(name, [&page, i] { pick(page, i); });
+    bindClick(page.icons[i], registry, name);
+  }
 }
 
 void size(const AmslerPage& page, int side) {
@@ -94,4 +113,11 @@ void AmslerPages::layout(float pixelsPerMm) {
   const int side = amslerSide(pixelsPerMm);
   size(grid_, side);
   size(scotoma_, side);
+}
+
+void AmslerPages::registerHandlers(HandlerRegistry& registry, const PageOpening& opening) {
+  addPageHandler(registry, "BTN_Amsler_Fondo_BlancoClick", opening, grid_.page);
+  addPageHandler(registry, "BTN_Amsler_EscotomaClick", opening, scotoma_.page);
+  registerIcons(registry, grid_);
+  registerIcons(registry, scotoma_);
 }

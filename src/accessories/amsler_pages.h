@@ -5,11 +5,14 @@
 
 #include "accessories/amsler_pictures.h"
 
+class HandlerRegistry;
 class Panel;
 class Picture;
 class QWidget;
+struct PageOpening;
 
 struct AmslerPage {
+  QWidget* page = nullptr;
   Panel* panel = nullptr;
   std::vector<Picture*> pictures;
   Panel* iconStrip = nullptr;
@@ -24,6 +27,11 @@ class AmslerPages {
 
   // Panel and picture sizes for the screen's pixels per millimetre.
   void layout(float pixelsPerMm);
+
+  // The two page handlers, which leave the picked pictures as they are, and
+  // the icon handlers, each showing its own picture alone; a disabled icon
+  // takes no click.
+  void registerHandlers(HandlerRegistry& registry, const PageOpening& opening);
 
  private:
   AmslerPage grid_;

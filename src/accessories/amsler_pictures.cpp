@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/painting.h"
+
 namespace amsler {
 namespace {
 
@@ -88,9 +90,7 @@ struct Minimums {
 };
 
 void paintPicture(QPainter& painter, Picture picture, const QRectF& r, const Minimums& least) {
-  if (!r.isValid() || !std::isfinite(r.left()) || !std::isfinite(r.top()) ||
-      !std::isfinite(r.width()) || !std::isfinite(r.height()))
-    return;
+  if (!isPaintable(r)) return;
   const Style style = styleOf(picture);
   const double side = std::min(r.width(), r.height());
   const double square = side / kSquares;
@@ -138,13 +138,6 @@ void paintPicture(QPainter& painter, Picture picture, const QRectF& r, const Min
   painter.restore();
 }
 
-QImage blankImage(int side, const QColor& fill) {
-  if (side < 1) return {};
-  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-  if (!image.isNull()) image.fill(fill);
-  return image;
-}
-
 // The miniature's lattice gets a whole number of pixels per square, so that
 // its pixel-wide lines fall on whole pixels instead of beating against them:
 // n squares of q px and one line more for a grid, n squares for the dot field,
@@ -164,25 +157,22 @@ void paint(QPainter& painter, Picture picture, const QRectF& square) {
 }
 
 QImage render(Picture picture, int side) {
-  QImage image = blankImage(side, Qt::transparent);
-  if (image.isNull()) return image;
-  QPainter painter(&image);
-  paintPicture(painter, picture, QRectF(0, 0, side, side), Minimums{});
-  return image;
+  return renderPicture(QSize(side, side), [picture](QPainter& painter, const QRectF& square) {
+    paintPicture(painter, picture, square, Minimums{});
+  });
 }
 
 QPixmap renderIcon(Picture picture, int side) {
-  QImage image = blankImage(side, QColor(0x8C, 0x8C, 0x8C));
-  if (image.isNull()) return {};
   const int border = side >= 8 ? 1 : 0;
   const int room = side - 2 * border;
-  {
-    QPainter painter(&image);
-    // The ground fills the frame's inside; the lattice may leave a pixel of it.
-    painter.fillRect(QRect(border, border, room, room), styleOf(picture).ground);
-    paintPicture(painter, picture, miniatureRect(picture, room, border),
-                 Minimums{1.0, 5.0, 1.0, 5.0});
-  }
+  const QImage image = renderPicture(
+      QSize(side, side),
+      [&](QPainter& painter, const QRectF&) {
+        // The ground fills the frame's inside; the lattice may leave a pixel of it.
+        painter.fillRect(QRect(border, border, room, room), styleOf(picture).ground);
+        paintPicture(painter, picture, miniatureRect(picture, room, border), Minimums{1.0, 5.0, 1.0, 5.0});
+      },
+      QColor(0x8C, 0x8C, 0x8C));
   return QPixmap::fromImage(image);
 }
 

@@ -8,8 +8,9 @@
 #include <QPolygonF>
 #include <QString>
 
-#include <algorithm>
 #include <cmath>
+
+#include "platform/painting.h"
 
 namespace astigmatism {
 namespace {
@@ -25,18 +26,11 @@ const QColor kLightGrey(0xE4, 0xE4, 0xE4);
 constexpr double kDesignSide = 620;
 constexpr double kDesignRadius = kDesignSide / 2;
 
-bool usable(const QRectF& rect) {
-  return rect.isValid() && std::isfinite(rect.left()) && std::isfinite(rect.top()) &&
-         std::isfinite(rect.width()) && std::isfinite(rect.height());
-}
-
-// Puts the origin at the centre of the largest square in `rect`, scaled so that
-// the square is kDesignSide across.
+// The design box of the round pictures, with the origin moved to its centre,
+// where they are laid out.
 void enterDesignSquare(QPainter& painter, const QRectF& rect) {
-  const double side = std::min(rect.width(), rect.height());
-  painter.translate(rect.center());
-  painter.scale(side / kDesignSide, side / kDesignSide);
-  painter.setRenderHint(QPainter::Antialiasing, true);
+  enterDesignBox(painter, rect, QSizeF(kDesignSide, kDesignSide));
+  painter.translate(kDesignRadius, kDesignRadius);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
@@ -94,7 +88,7 @@ void drawSpoke(QPainter& painter, int degrees, double from, double to) {
 }  // namespace
 
 void paintAstigmaticDial(QPainter& painter, const QRectF& rect) {
-  if (!usable(rect)) return;
+  if (!isPaintable(rect)) return;
   painter.save();
   painter.fillRect(rect, Qt::white);
   enterDesignSquare(painter, rect);
@@ -121,7 +115,7 @@ void paintAstigmaticDial(QPainter& painter, const QRectF& rect) {
 }
 
 void paintMaddoxScale(QPainter& painter, const QRectF& rect) {
-  if (!usable(rect)) return;
+  if (!isPaintable(rect)) return;
   painter.save();
   enterDesignSquare(painter, rect);
 
@@ -136,7 +130,7 @@ void paintMaddoxScale(QPainter& painter, const QRectF& rect) {
 }
 
 void paintMaddoxFigure(QPainter& painter, const QRectF& rect, double angleDegrees) {
-  if (!usable(rect) || !std::isfinite(angleDegrees)) return;
+  if (!isPaintable(rect) || !std::isfinite(angleDegrees)) return;
   painter.save();
   enterTurnedFigure(painter, rect, angleDegrees);
   // Laid out on the 290 px square, centre at the origin.
@@ -161,7 +155,7 @@ void paintMaddoxFigure(QPainter& painter, const QRectF& rect, double angleDegree
 }
 
 void paintRaubitscheckScale(QPainter& painter, const QRectF& rect) {
-  if (!usable(rect)) return;
+  if (!isPaintable(rect)) return;
   painter.save();
   enterDesignSquare(painter, rect);
 
@@ -178,7 +172,7 @@ void paintRaubitscheckScale(QPainter& painter, const QRectF& rect) {
 }
 
 void paintRaubitscheckArrow(QPainter& painter, const QRectF& rect, double angleDegrees) {
-  if (!usable(rect) || !std::isfinite(angleDegrees)) return;
+  if (!isPaintable(rect) || !std::isfinite(angleDegrees)) return;
   painter.save();
   enterTurnedFigure(painter, rect, angleDegrees);
   // Laid out on the 587 px square, centre at the origin.

@@ -1,5 +1,6 @@
 #include "accessories/duochrome_page.h"
 
+#include "accessories/page_opening.h"
 #include "charts/cell_table.h"
 #include "charts/layout_rules.h"
 #include "charts/optotype_image_list.h"
@@ -69,4 +70,8 @@ void DuochromePage::layout(const std::array<float, kLineCount>& sizes) {
   }
   setWidth(green_, duochromeGreenWidth(pageWidth));
   setWidth(red_, duochromeRedWidth(pageWidth));
+}
+
+void DuochromePage::registerHandlers(HandlerRegistry& registry, const PageOpening& opening) {
+  addPageHandler(registry, "BTN_Accesorios_DuocromeClick", opening, page_);
 }

@@ -7,10 +7,12 @@
 #include "charts/cell_table.h"
 #include "charts/chart_lines.h"
 
+class HandlerRegistry;
 class ImageListPicture;
 class Panel;
 class RectShape;
 class QWidget;
+struct PageOpening;
 
 class DuochromePage {
  public:
@@ -21,6 +23,9 @@ class DuochromePage {
 
   // Sizes and places the lines and halves for the page's size now.
   void layout(const std::array<float, kLineCount>& sizes);
+
+  // BTN_Accesorios_DuocromeClick: opens the page; the cells keep their pictures.
+  void registerHandlers(HandlerRegistry& registry, const PageOpening& opening);
 
   RectShape* green() const { return green_; }
   RectShape* red() const { return red_; }

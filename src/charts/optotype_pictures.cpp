@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 
 #include <array>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "charts/art/figures.h"
 #include "charts/art/glyphs.h"
 #include "charts/art/shape.h"
+#include "platform/painting.h"
 
 namespace optotypes {
 namespace {
@@ -19,30 +21,24 @@ namespace {
 using art::kSide;
 using art::kUnit;
 
-QPainterPath unitPolygon(std::initializer_list<QPointF> unitPoints) {
-  QPolygonF points;
-  for (const QPointF& p : unitPoints) points << p * kUnit;
-  QPainterPath path;
-  path.addPolygon(points);
-  path.closeSubpath();
-  path.setFillRule(Qt::WindingFill);
-  return path;
+QPainterPath inDesignUnits(const QPainterPath& unitPath) {
+  return QTransform::fromScale(kUnit, kUnit).map(unitPath);
 }
 
 // The four tumbling figures, open to the right; each is one simple outline, so
 // no overlap can leave a seam or a hole.
 QPainterPath squareC() {
-  return unitPolygon({{0, 0}, {5, 0}, {5, 1}, {1, 1}, {1, 4}, {5, 4}, {5, 5}, {0, 5}});
+  return inDesignUnits(art::polygon({{0, 0}, {5, 0}, {5, 1}, {1, 1}, {1, 4}, {5, 4}, {5, 5}, {0, 5}}));
 }
 
 QPainterPath tumblingE() {
-  return unitPolygon({{0, 0}, {5, 0}, {5, 1}, {1, 1}, {1, 2}, {5, 2}, {5, 3}, {1, 3}, {1, 4},
-                      {5, 4}, {5, 5}, {0, 5}});
+  return inDesignUnits(art::polygon({{0, 0}, {5, 0}, {5, 1}, {1, 1}, {1, 2}, {5, 2}, {5, 3}, {1, 3},
+                                     {1, 4}, {5, 4}, {5, 5}, {0, 5}}));
 }
 
 QPainterPath slottedSquare() {
-  return unitPolygon({{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {1, 1}, {1, 4}, {4, 4}, {4, 3},
-                      {5, 3}, {5, 5}, {0, 5}});
+  return inDesignUnits(art::polygon({{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {1, 1}, {1, 4}, {4, 4},
+                                     {4, 3}, {5, 3}, {5, 5}, {0, 5}}));
 }
 
 QPainterPath landoltRing() {
@@ -99,6 +95,13 @@ const QPainterPath& outline(int index) {
   return paths[index];
 }
 
+OutlineBuilder::OutlineBuilder(std::vector<int> pictures)
+    : thread_([pictures = std::move(pictures)] {
+        for (int index : pictures) outline(index);
+      }) {}
+
+OutlineBuilder::~OutlineBuilder() { thread_.join(); }
+
 int sansLetterPicture(char letter) {
   if (letter == 'W') letter = 'V';
   for (int i = 0; kSansLetters[i]; ++i)
@@ -107,10 +110,7 @@ int sansLetterPicture(char letter) {
 }
 
 void paint(QPainter& painter, int index, const QRectF& square) {
-  if (index < 0 || index >= kPictureCount) return;
-  if (!std::isfinite(square.x()) || !std::isfinite(square.y()) || !std::isfinite(square.width()) ||
-      !std::isfinite(square.height()) || square.width() <= 0 || square.height() <= 0)
-    return;
+  if (index < 0 || index >= kPictureCount || !isPaintable(square)) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(Qt::NoPen);
@@ -128,13 +128,9 @@ void paint(QPainter& painter, int index, const QRectF& square) {
 }
 
 QImage render(int index, int side) {
-  if (side <= 0) return {};
-  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return image;
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  paint(painter, index, QRectF(0, 0, side, side));
-  return image;
+  return renderPicture(QSize(side, side), [index](QPainter& painter, const QRectF& square) {
+    paint(painter, index, square);
+  });
 }
 
 }  // namespace optotypes

@@ -5,6 +5,9 @@
 #include <QPainterPath>
 #include <QRectF>
 
+#include <thread>
+#include <vector>
+
 class QPainter;
 
 namespace optotypes {
@@ -20,6 +23,21 @@ void paint(QPainter& painter, int index, const QRectF& square);
 const QPainterPath& outline(int index);
 // The picture of a sans-serif capital A–Z (W has none: that of V).
 int sansLetterPicture(char letter);
+
+// Builds the outlines of `pictures` on a thread of its own, so that they are
+// ready when they are first painted instead of costing that paint their
+// time; an outline asked for meanwhile waits for its building. The
+// destructor waits for the thread.
+class OutlineBuilder {
+ public:
+  explicit OutlineBuilder(std::vector<int> pictures);
+  ~OutlineBuilder();
+  OutlineBuilder(const OutlineBuilder&) = delete;
+  OutlineBuilder& operator=(const OutlineBuilder&) = delete;
+
+ private:
+  std::thread thread_;
+};
 
 // The picture alone, side × side pixels, premultiplied ARGB on transparent.
 QImage render(int index, int side);

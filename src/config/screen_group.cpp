@@ -30,7 +30,13 @@ QLineEdit* edit(QWidget* parent, const char* name, int left, int top, bool digit
   line->setAlignment(Qt::AlignCenter);
   line->setFont(boldFont(13));
   line->setToolTip(hint);
-  line->setStyleSheet(QStringLiteral("QLineEdit { color: red; background: transparent; }"));
+  // On the group's ground: no fill and, since the frame takes its colour from
+  // the window's, no frame either.
+  setTextColor(line, Qt::red);
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::Base, Qt::transparent);
+  palette.setColor(QPalette::Window, Qt::transparent);
+  line->setPalette(palette);
   if (digitsOnly)
     line->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), line));
   return line;
@@ -78,7 +84,7 @@ ScreenGroup::ScreenGroup(QWidget* page) {
   title(g, "LBL_Configuracion_Pantalla_Pixel_mm", 216, 118, QStringLiteral("Pixels/Milímetro"), QColor(0, 0x80, 0));
   LBL_Pixel_MM = makeControl<Label>(g, "LBL_Pixel_MM", 328, 118, 80, 17);
   LBL_Pixel_MM->setFont(boldFont(13));
-  LBL_Pixel_MM->setStyleSheet(QStringLiteral("color: red;"));
+  setTextColor(LBL_Pixel_MM, Qt::red);
 
   picture(g, "plShapeLine1", 680, 8, 24, 127, [](QPainter& p, const QRectF& r) {
     p.fillRect(QRectF(r.center().x() - 1.5, r.top(), 3, r.height()), QColor(0, 0x80, 0x80));

@@ -4,7 +4,9 @@ ChoiceGroup makeChoiceGroup(QWidget* page, const char* name, const QRect& bounds
                             const char* title, const char* rowName, int panels) {
   auto* box = new GroupBox(page, QString::fromLatin1(name));
   setBounds(box, bounds.x(), bounds.y(), bounds.width(), bounds.height());
-  makeGroupTitle(box, QString::fromLatin1(titleName), QString::fromUtf8(title), 16, 0, 24, QColor(0x1F, 0x4E, 0x9A));
+  // Wide enough for the longest title of the nine languages.
+  makeGroupTitle(box, QString::fromLatin1(titleName), QString::fromUtf8(title), 16, 240, 24, QColor(0x1F, 0x4E, 0x9A),
+                 Qt::AlignLeft | Qt::AlignVCenter);
   QWidget* client = box->client();
   const int rowWidth = panels * kChoicePanelWidth;
   auto* row = makeControl<Panel>(client, rowName, (client->width() - rowWidth) / 2,
@@ -23,7 +25,7 @@ Label* addChoiceLabel(Panel* panel, const char* name, const char* caption) {
   label->setText(QString::fromUtf8(caption));
   label->setFont(boldFont(13));
   label->setAlignment(Qt::AlignCenter);
-  label->setStyleSheet(QStringLiteral("color: red;"));
+  setTextColor(label, Qt::red);
   setAlign(label, Align::Bottom);
   return label;
 }

@@ -23,11 +23,23 @@ void paintFamilyIcon(QPainter& painter, const QRectF& square, int picture) {
                          .adjusted(-half * 0.25, -half * 0.25, half * 0.25, half * 0.25));
 }
 
+// The E, open to the right, on every size button.
+constexpr int kSizeButtonPicture = 4;
+
 constexpr int kGroupLeft = 20;
 constexpr int kGroupWidth = 1232;
 constexpr int kGroupHeight = 130;
 
 }  // namespace
+
+std::vector<int> homePagePictures() {
+  std::vector<int> pictures;
+  for (const FamilyChoice& f : kFamilyChoices)
+    if (f.iconPicture >= 0) pictures.push_back(f.iconPicture);
+  pictures.push_back(kSizeButtonPicture);
+  for (char letter = 'A'; letter <= 'Z'; ++letter) pictures.push_back(optotypes::sansLetterPicture(letter));
+  return pictures;
+}
 
 HomeRows::HomeRows(QWidget* home) {
   const ChoiceGroup families =
@@ -53,7 +65,7 @@ HomeRows::HomeRows(QWidget* home) {
   for (const LineChoice& l : kLineChoices) {
     Panel* panel = addChoicePanel(sizes.row, l.panel);
     auto* picture = makeControl<Picture>(panel, l.picture, l.left, l.top, l.side, l.side);
-    picture->setPainter([](QPainter& p, const QRectF& r) { optotypes::paint(p, 4, r); });
+    picture->setPainter([](QPainter& p, const QRectF& r) { optotypes::paint(p, kSizeButtonPicture, r); });
     lineLabels[l.line - 1] = addChoiceLabel(panel, l.label, l.caption);
     auto* button = makeControl<TransparentButton>(panel, l.button, 0, 0, kChoicePanelWidth, kChoicePanelWidth);
     button->setToolTip(QString::fromUtf8(l.hint));

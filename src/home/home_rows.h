@@ -2,6 +2,7 @@
 // The home page's family row and size row.
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "charts/selection_tables.h"
 
@@ -11,6 +12,10 @@ class Label;
 class Picture;
 class TransparentButton;
 class QWidget;
+
+// The optotype pictures that the home page draws: the family icons, the E of
+// the size buttons and the letters of the accessory icons.
+std::vector<int> homePagePictures();
 
 struct HomeRows {
   explicit HomeRows(QWidget* home);

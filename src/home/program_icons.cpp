@@ -7,7 +7,6 @@
 #include <QPen>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "platform/painting.h"
@@ -81,21 +80,14 @@ void paintApplicationEmblem(QPainter& painter, const QRectF& rect) {
 
 QIcon applicationIcon() {
   QIcon icon;
-  for (int side : applicationIconSizes()) {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    paintEmblem(painter, side);
-    painter.end();
-    icon.addPixmap(QPixmap::fromImage(image));
-  }
+  for (int side : applicationIconSizes())
+    icon.addPixmap(QPixmap::fromImage(renderPicture(
+        QSize(side, side), [](QPainter& painter, const QRectF& square) { paintEmblem(painter, square.width()); })));
   return icon;
 }
 
 void paintHomeSymbol(QPainter& painter, const QRectF& rect) {
-  if (!rect.isValid() || !std::isfinite(rect.width()) || !std::isfinite(rect.height()) ||
-      !std::isfinite(rect.left()) || !std::isfinite(rect.top()))
-    return;
+  if (!isPaintable(rect)) return;
   const double a = std::min(rect.width(), rect.height());
   const QPointF origin(rect.center().x() - a / 2.0, rect.center().y() - a / 2.0);
   auto at = [&](double x, double y) { return origin + QPointF(x * a, y * a); };
@@ -119,13 +111,4 @@ void paintHomeSymbol(QPainter& painter, const QRectF& rect) {
   painter.restore();
 }
 
-QPixmap renderHomeSymbol(QSize size) {
-  if (size.isEmpty()) return {};
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return {};
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  paintHomeSymbol(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-  painter.end();
-  return QPixmap::fromImage(image);
-}
+QPixmap renderHomeSymbol(QSize size) { return QPixmap::fromImage(renderPicture(size, paintHomeSymbol)); }

@@ -19,7 +19,8 @@ constexpr const char* kSavedDataMessages[kLanguageCount] = {
 const std::vector<TextRow>& textTable() {
   static const std::vector<TextRow> table = [] {
     std::vector<TextRow> rows;
-    for (std::span<const TextRow> piece : {homePageTexts(), navigationBarTexts(), amslerIconTexts(), aboutTitleTexts()})
+    for (std::span<const TextRow> piece :
+         {homePageTexts(), navigationBarTexts(), amslerIconTexts(), aboutTitleTexts(), readingCardTexts()})
       rows.insert(rows.end(), piece.begin(), piece.end());
     return rows;
   }();

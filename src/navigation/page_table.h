@@ -29,6 +29,11 @@ constexpr int Configuracion = 3;
 constexpr int FirstLine = 4;
 constexpr int LastLine = 17;
 constexpr int Duocrome = 18;
+constexpr int AstigmatismoEsfera = 19;
+constexpr int AstigmatismoMaddox = 20;
+constexpr int AstigmatismoRaubitscheck = 21;
+constexpr int CercaTexto = 22;
+constexpr int CercaLetrado = 23;
 constexpr int AmslerNormal = 24;
 constexpr int AmslerEscotoma = 25;
 }  // namespace page

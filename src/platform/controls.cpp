@@ -20,6 +20,13 @@ bool isClick(QWidget* widget, QMouseEvent* event) {
 
 }  // namespace
 
+void setTextColor(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::Text, colour);
+  widget->setPalette(palette);
+}
+
 QFont boldFont(int pixels, const QString& family) {
   QFont font(family);
   font.setPixelSize(pixels);
@@ -57,6 +64,11 @@ void Label::setTextShadow(const QColor& colour, QPoint offset) {
   update();
 }
 
+void Label::setColorBehindTextOnly(bool behindText) {
+  colorBehindText_ = behindText;
+  update();
+}
+
 bool Label::paintsStaticText() const {
   return !wordWrap() && textFormat() != Qt::RichText && pixmap().isNull() && !text().contains(QLatin1Char('\n')) &&
          indent() <= 0 && margin() == 0;
@@ -70,7 +82,7 @@ void Label::paintEvent(QPaintEvent* event) {
   }
   {
     QPainter painter(this);
-    if (color_.isValid()) painter.fillRect(rect(), color_);
+    if (color_.isValid() && !(own && colorBehindText_)) painter.fillRect(rect(), color_);
     if (own) {
       if (staticText_.text() != text() || staticFont_ != font()) {
         staticText_.setText(text());
@@ -91,6 +103,8 @@ void Label::paintEvent(QPaintEvent* event) {
                        : a & Qt::AlignBottom ? area.bottom() + 1 - size.height()
                                              : area.top() + (area.height() - size.height()) / 2;
       const QPointF at(std::round(x), std::round(y));
+      if (color_.isValid() && colorBehindText_)
+        painter.fillRect(QRectF(at, size).adjusted(-4, 0, 4, 0).intersected(QRectF(rect())), color_);
       if (shadow_.isValid()) {
         painter.setPen(shadow_);
         for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
@@ -214,8 +228,9 @@ Label* makeGroupTitle(GroupBox* group, const QString& name, const QString& text,
   palette.setColor(QPalette::WindowText, textColour);
   label->setPalette(palette);
   label->setColor(Qt::white);
+  label->setColorBehindTextOnly(true);
+  label->setContentsMargins(4, 0, 4, 0);
   if (width == 0) {
-    label->setContentsMargins(4, 0, 4, 0);
     label->adjustSize();
     setHeight(label, height);
   }

@@ -45,6 +45,10 @@ class Label : public QLabel {
   // A halo of `colour` one pixel around the text, moved by `offset`; an
   // invalid colour draws none.
   void setTextShadow(const QColor& colour, QPoint offset = {});
+  // The colour fills only the text's box with a small margin, not the
+  // whole label: a title over a frame line hides no more of the line than
+  // its text needs, whatever its language.
+  void setColorBehindTextOnly(bool behindText);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -56,6 +60,7 @@ class Label : public QLabel {
   bool paintsStaticText() const;
 
   QColor color_;
+  bool colorBehindText_ = false;
   QColor shadow_;
   QPoint shadowOffset_;
   QStaticText staticText_;
@@ -116,6 +121,10 @@ class TransparentButton : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// Colours the text of a label or an edit through its palette, which leaves
+// its font alone (a style sheet would override it, and costs more).
+void setTextColor(QWidget* widget, const QColor& colour);
 
 // The bold face the design uses for captions, `pixels` high.
 QFont boldFont(int pixels, const QString& family = QStringLiteral("Calibri"));

@@ -18,3 +18,16 @@ void enterDesignBox(QPainter& painter, const QRectF& rect, QSizeF box) {
   painter.translate(-box.width() / 2, -box.height() / 2);
   painter.setRenderHint(QPainter::Antialiasing, true);
 }
+
+QImage renderPicture(QSize size, const std::function<void(QPainter&, const QRectF&)>& paint,
+                     const QColor& ground) {
+  if (size.isEmpty()) return {};
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
+  image.fill(ground);
+  {
+    QPainter painter(&image);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  }
+  return image;
+}

@@ -14,6 +14,11 @@ std::vector<CentringRow> centringRows() {
     rows.push_back({"Datos_" + code + "_L01_IZ", "PAN_Datos_" + code + "_L01_IZ", A::Both});
     rows.push_back({"Datos_" + code + "_L01_DE", "PAN_Datos_" + code + "_L01_DE", A::Both});
   }
+  rows.push_back({"IMG_Esfera_Astigmatica", "TAB_Astigmatismo_Esfera_Astigmatica", A::Both});
+  rows.push_back({"PAN_Astigmatismo_Maddox_V", "TAB_Astigmatismo_Maddox_V", A::Both});
+  rows.push_back({"PAN_Astigmatismo_Raubitscheck_Todo", "TAB_Astigmatismo_Raubitscheck", A::Both});
+  rows.push_back({"PAN_Cerca", "TAB_Cerca_Texto", A::Both});
+  rows.push_back({"PAN_Cerca_Letrado", "TAB_Cerca_Letrado", A::Both});
   rows.push_back({"PAN_Amsler_Normal", "TAB_Amsler_Normal", A::Horizontal});
   for (const char* picture : {"IMG_Amsler_Normal_FB_01", "IMG_Amsler_Normal_FB_02",
                               "IMG_Amsler_Normal_FN_01", "IMG_Amsler_Normal_FN_02",

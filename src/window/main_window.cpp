@@ -7,10 +7,14 @@
 #include <stdexcept>
 
 #include "accessories/amsler_pages.h"
+#include "accessories/astigmatism_pages.h"
 #include "accessories/duochrome_page.h"
+#include "accessories/near_cards.h"
+#include "accessories/page_opening.h"
 #include "charts/cell_table.h"
 #include "charts/layout_rules.h"
 #include "charts/line_pages.h"
+#include "charts/optotype_pictures.h"
 #include "charts/picture_switch.h"
 #include "config/screen_group.h"
 #include "home/home_rows.h"
@@ -70,6 +74,8 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   setGeometry(desktop.x() + centredOffset(desktop.width(), kClientWidth),
               desktop.y() + centredOffset(desktop.height(), kClientHeight), kClientWidth, kClientHeight);
 
+  // The first paint of the home page needs these; the pages are built meanwhile.
+  outlines_ = std::make_unique<optotypes::OutlineBuilder>(homePagePictures());
   footer_ = std::make_unique<Footer>(this);
   PAGE_Miravanta = new PageControl(this);
   PAGE_Miravanta->setObjectName(QStringLiteral("PAGE_Miravanta"));
@@ -87,6 +93,11 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   duochrome_ = std::make_unique<DuochromePage>(PAGE_Miravanta->page(page::Duocrome), cellPictures_);
   amsler_ = std::make_unique<AmslerPages>(PAGE_Miravanta->page(page::AmslerNormal),
                                           PAGE_Miravanta->page(page::AmslerEscotoma));
+  astigmatism_ = std::make_unique<AstigmatismPages>(PAGE_Miravanta->page(page::AstigmatismoEsfera),
+                                                    PAGE_Miravanta->page(page::AstigmatismoMaddox),
+                                                    PAGE_Miravanta->page(page::AstigmatismoRaubitscheck));
+  nearCards_ = std::make_unique<NearCards>(PAGE_Miravanta->page(page::CercaTexto),
+                                           PAGE_Miravanta->page(page::CercaLetrado));
   const ControlIndex controls(this);
   resolveCentring(controls);
   languages_ = std::make_unique<LanguageSwitch>(textTable(), controls);
@@ -113,6 +124,14 @@ void TFRM_MiravantaVision::bindHandlers(const ControlIndex& controls) {
   homeRows_->registerHandlers(
       handlers_, [this](int family) { chooseFamily(family); }, [this](int line) { chooseLine(line); });
   homeTools_->bindHandlers(handlers_);
+  const PageOpening opening{
+      [this](QWidget* page) { PAGE_Miravanta->setActivePage(page); },
+      [this] { Barra_Navegacion_Inferior_QuitaColores(); },
+      [this](QWidget* page) { indicators_->lightPage(PAGE_Miravanta->indexOf(page)); }};
+  duochrome_->registerHandlers(handlers_, opening);
+  astigmatism_->registerHandlers(handlers_, opening);
+  nearCards_->registerHandlers(handlers_, opening);
+  amsler_->registerHandlers(handlers_, opening);
   const PageRoutes routes{PAGE_Miravanta, [this] { Barra_Navegacion_Inferior_QuitaColores(); },
                           [this] { Barra_Navegacion_inferior_PoneColores(); }, [this](int n) { indicators_->light(n); }};
   bottomBar_->registerHandlers(handlers_, routes);
@@ -159,9 +178,10 @@ void TFRM_MiravantaVision::Inicializa_Datos_Optotipos() {
   fillChartTables(OPT);
 }
 
-// The near cards, the default-family chooser, the astigmatism figures and the
-// language texts are not on their pages yet; their steps keep their places.
-void TFRM_MiravantaVision::Optotipos_Cerca_Inicializa() { step(__func__); }
+void TFRM_MiravantaVision::Optotipos_Cerca_Inicializa() {
+  step(__func__);
+  nearCards_->Optotipos_Cerca_Inicializa();
+}
 
 void TFRM_MiravantaVision::Inicializar_Sistema_TomaDatosINI() {
   step(__func__);
@@ -196,8 +216,14 @@ void TFRM_MiravantaVision::Optotipos_Pone_Optotipo_Actual_INI() {
   if (GLO.GLO_Optotipo_Actual >= 1 && GLO.GLO_Optotipo_Actual <= kFamilyCount)
     chooseFamily(GLO.GLO_Optotipo_Actual);
 }
+// The default-family chooser and the language texts are not on their pages
+// yet; their steps keep their places.
 void TFRM_MiravantaVision::Optotipos_Pone_Optotipo_Defecto_INI() { step(__func__); }
-void TFRM_MiravantaVision::Astigmatismo_Inicializa() { step(__func__); }
+
+void TFRM_MiravantaVision::Astigmatismo_Inicializa() {
+  step(__func__);
+  astigmatism_->Astigmatismo_Inicializa();
+}
 
 void TFRM_MiravantaVision::Inicializar_Sistema_Centra_Objetos() {
   step(__func__);

@@ -13,8 +13,13 @@
 #include "config/number_text.h"
 #include "platform/handler_registry.h"
 
+namespace optotypes {
+class OutlineBuilder;
+}
 class AmslerPages;
 class BottomBar;
+class AstigmatismPages;
+class NearCards;
 class ControlIndex;
 class ImageListPicture;
 class PageIndicators;
@@ -89,6 +94,8 @@ class TFRM_MiravantaVision : public QWidget {
   LinePages& linePages() const { return *linePages_; }
   DuochromePage& duochrome() const { return *duochrome_; }
   AmslerPages& amsler() const { return *amsler_; }
+  AstigmatismPages& astigmatism() const { return *astigmatism_; }
+  NearCards& nearCards() const { return *nearCards_; }
   ScreenGroup& screenGroup() const { return *screenGroup_; }
   HomeRows& homeRows() const { return *homeRows_; }
   HomeTools& homeTools() const { return *homeTools_; }
@@ -108,10 +115,13 @@ class TFRM_MiravantaVision : public QWidget {
   void bindHandlers(const ControlIndex& controls);
 
   WindowOptions options_;
+  std::unique_ptr<optotypes::OutlineBuilder> outlines_;
   std::unique_ptr<Footer> footer_;
   std::unique_ptr<LinePages> linePages_;
   std::unique_ptr<DuochromePage> duochrome_;
   std::unique_ptr<AmslerPages> amsler_;
+  std::unique_ptr<AstigmatismPages> astigmatism_;
+  std::unique_ptr<NearCards> nearCards_;
   std::unique_ptr<ScreenGroup> screenGroup_;
   std::unique_ptr<HomeRows> homeRows_;
   std::unique_ptr<HomeTools> homeTools_;

@@ -19,20 +19,14 @@ Session play(const QString& dir, const QString& shots, const QStringList& steps)
   return run;
 }
 
-bool haveXTools() {
-  return QProcess::execute(QStringLiteral("sh"), {"-c", "command -v xvfb-run xdotool import >/dev/null"}) == 0;
+::testing::AssertionResult xToolsPresent() {
+  for (const char* tool : {"xvfb-run", "Xvfb", "xdotool", "import"})
+    if (QProcess::execute(QStringLiteral("sh"), {"-c", QStringLiteral("command -v %1 >/dev/null").arg(tool)}) != 0)
+      return ::testing::AssertionFailure() << tool << " is missing";
+  return ::testing::AssertionSuccess();
 }
 
-bool isInk(QRgb c) { return qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64; }
 bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 60; }
-
-QRect inkBox(const QImage& image, const QRect& area) {
-  QRect box;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (isInk(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
-  return box;
-}
 
 void expectIndicatorOfPage(const QImage& screen, int page, const std::string& where) {
   // The bar's 600-px container is centred in the 1280-px footer, under the 736-px page control.

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <string>
 
 struct Session {
@@ -16,13 +17,11 @@ struct Session {
 // written to `shots`.
 Session play(const QString& dir, const QString& shots, const QStringList& steps);
 
-// True when xvfb-run, xdotool and ImageMagick are all there.
-bool haveXTools();
+// Without an X server and the tools that drive it these tests cannot check
+// anything, and that must show as a failure: names the first tool missing.
+::testing::AssertionResult xToolsPresent();
 
-bool isInk(QRgb c);
 bool isYellow(QRgb c);
-// The smallest rectangle holding every ink pixel of `area`.
-QRect inkBox(const QImage& image, const QRect& area);
 
 // The window's client origin on the screen, and the page's in it.
 inline const QPoint kWindowOrigin(320, 140);

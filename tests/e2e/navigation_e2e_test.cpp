@@ -5,6 +5,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "config/configuration.h"
 #include "e2e_support.h"
 #include "test_support.h"
 
@@ -17,9 +18,6 @@ constexpr char kSavedScreen[] =
     "GLO_PANTALLA_Tamano_H=550\nGLO_PANTALLA_Tamano_V=320\n"
     "GLO_PANTALLA_Pixel_milimetro=3.49090909957886\nGLO_Distancia_Exploracion=2500\n"
     "[Configuracion]\nGLO_Primera_Vez=1\n[Optotipos]\nGLO_OPT_Optotipo_Defecto=2\n";
-
-// The optotype height of each line on that screen, lines 1.3 to −0.2.
-constexpr int kLineHeights[14] = {265, 128, 102, 80, 64, 51, 40, 32, 25, 20, 16, 13, 10, 8};
 
 // The stored lefts of the 26 bar buttons, 22 px wide.
 constexpr int kButtonLefts[26] = {0,   22,  45,  69,  92,  115, 137, 161, 183, 206, 229, 252, 276,
@@ -67,7 +65,7 @@ void expectSignatureOfPage(const QImage& s, int page, const std::string& where) 
       EXPECT_EQ(at(s, 10, 10), strip);
       EXPECT_EQ(at(s, 1265, 10), strip);
       const QRect ink = inkBox(s, QRect(kPageOrigin + QPoint(131, 0), QSize(1010, 728)));
-      EXPECT_EQ(ink.height(), kLineHeights[page - 4]);
+      EXPECT_EQ(ink.height(), kExampleLines[page - 4].height);
     }
   }
 }
@@ -75,8 +73,8 @@ void expectSignatureOfPage(const QImage& s, int page, const std::string& where) 
 class NavigationEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!haveXTools()) GTEST_SKIP() << "xvfb-run, xdotool or ImageMagick missing";
-    dir.writeFile("Miravanta_Vision.INI", kSavedScreen);
+    ASSERT_TRUE(xToolsPresent());
+    dir.writeFile(kConfigFileName, kSavedScreen);
     QDir().mkpath(shots());
   }
   QString shots() const { return dir.filePath(QStringLiteral("shots")); }

@@ -5,8 +5,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "charts/chart_lines.h"
-#include "charts/layout_rules.h"
+#include "config/configuration.h"
 #include "e2e_support.h"
 #include "test_support.h"
 
@@ -14,9 +13,7 @@ namespace {
 
 class EndToEnd : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!haveXTools()) GTEST_SKIP() << "xvfb-run, xdotool or ImageMagick missing";
-  }
+  void SetUp() override { ASSERT_TRUE(xToolsPresent()); }
   ScopedWorkingDirectory dir;
   QString shots() const { return dir.filePath(QStringLiteral("shots")); }
 };
@@ -27,12 +24,12 @@ TEST_F(EndToEnd, WindowOpensCentredAndWritesNothing) {
   EXPECT_TRUE(run.output.contains(QStringLiteral("GEOMETRY 320 140 1280 800"))) << run.output.toStdString();
   EXPECT_TRUE(run.output.contains(QStringLiteral("TITLE Corvalunda - Visión"))) << run.output.toStdString();
   EXPECT_TRUE(run.output.contains(QStringLiteral("DONE")));
-  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Miravanta_Vision.INI"))));
+  EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
 }
 
 TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
   // Family 2 (the E) saved with a 1920 px over 550 mm screen at 2500 mm.
-  dir.writeFile("Miravanta_Vision.INI",
+  dir.writeFile(kConfigFileName,
                 "[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Resolucion_V=1080\n"
                 "GLO_PANTALLA_Tamano_H=550\nGLO_PANTALLA_Tamano_V=320\n"
                 "GLO_PANTALLA_Pixel_milimetro=3.49090909957886\nGLO_Distancia_Exploracion=2500\n"
@@ -47,23 +44,20 @@ TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
   const Session run = play(dir.path(), shots(), steps);
   ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
 
-  ChartTables tables;
-  fillChartTables(tables);
-  const auto sizes = optotypeSizes(2500, 3.49090909957886f, tables.OPT_MAR_Radianes);
-  auto checkLine = [&](const QString& shot, const ChartLine& line) {
+  auto checkLine = [&](const QString& shot, const ExampleLine& line) {
     const QImage screen(QDir(shots()).filePath(shot + ".png"));
     ASSERT_FALSE(screen.isNull()) << shot.toStdString();
-    const LineGeometry g = lineGeometry(sizes[line.number - 1], line.cells);
-    const QPoint grid = kPageOrigin + QPoint(centredOffset(1280, g.width), centredOffset(736, g.height));
+    // The grid is placed in the page control, whose origin is the page's.
+    const QPoint grid = kPageOrigin + QPoint(line.left, line.top);
     for (int k = 1; k < line.cells; k += 2) {
-      const QRect square(grid + QPoint(k * g.height, 0), QSize(g.height, g.height));
+      const QRect square(grid + QPoint(k * line.height, 0), QSize(line.height, line.height));
       EXPECT_EQ(inkBox(screen, square.adjusted(-1, -1, 1, 1)), square)
           << shot.toStdString() << " optotype " << (k + 1) / 2;
     }
-    expectIndicatorOfPage(screen, line.pageIndex, shot.toStdString());
+    expectIndicatorOfPage(screen, line.number + 3, shot.toStdString());
   };
-  for (const ChartLine& line : OPT_Lineas) checkLine(QStringLiteral("line%1").arg(line.number), line);
-  checkLine(QStringLiteral("line14c"), chartLine(14));
+  for (const ExampleLine& line : kExampleLines) checkLine(QStringLiteral("line%1").arg(line.number), line);
+  checkLine(QStringLiteral("line14c"), kExampleLines[13]);
 
   const QImage duochrome(QDir(shots()).filePath("duochrome.png"));
   ASSERT_FALSE(duochrome.isNull());

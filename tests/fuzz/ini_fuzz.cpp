@@ -13,11 +13,9 @@
 #include "config/configuration.h"
 #include "config/ini_file.h"
 #include "config/number_text.h"
+#include "number_formats.h"
 
 namespace {
-
-const NumberFormat kPoint{QLatin1Char('.'), QLatin1Char(',')};
-const NumberFormat kComma{QLatin1Char(','), QLatin1Char('.')};
 
 void check(bool condition) {
   if (!condition) std::abort();

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 ScopedWorkingDirectory::ScopedWorkingDirectory() : previous_(QDir::currentPath()) {
@@ -34,3 +36,32 @@ bool resizeShownWindow(QWidget& window, int width, int height) {
   window.resize(width, height);
   return QTest::qWaitFor([&] { return window.size() == QSize(width, height); }, 2000);
 }
+
+QList<QByteArray> nonEmptyLines(const QByteArray& text) {
+  QList<QByteArray> lines;
+  for (const QByteArray& line : text.split('\n'))
+    if (!line.trimmed().isEmpty()) lines.append(line);
+  return lines;
+}
+
+bool isInk(QRgb colour) { return qRed(colour) < 64 && qGreen(colour) < 64 && qBlue(colour) < 64; }
+
+QRect inkBox(const QImage& image, const QRect& area) {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  const QRect clipped = area.intersected(image.rect());
+  for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+    for (int x = clipped.left(); x <= clipped.right(); ++x)
+      if (isInk(image.pixel(x, y))) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  return left == INT_MAX ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+const ExampleLine kExampleLines[14] = {
+    {1, 3, 265, 796, 242, 236, 531},   {2, 5, 128, 643, 318, 304, 515},  {3, 5, 102, 513, 384, 317, 411},
+    {4, 7, 80, 563, 358, 328, 480},    {5, 7, 64, 447, 416, 336, 384},   {6, 11, 51, 561, 360, 342, 510},
+    {7, 11, 40, 442, 419, 348, 402},   {8, 11, 32, 351, 464, 352, 319},  {9, 11, 25, 281, 500, 356, 256},
+    {10, 11, 20, 225, 528, 358, 205},  {11, 11, 16, 175, 552, 360, 159}, {12, 11, 13, 141, 570, 362, 128},
+    {13, 11, 10, 112, 584, 363, 102},  {14, 11, 8, 88, 596, 364, 80},
+};

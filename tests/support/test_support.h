@@ -1,8 +1,14 @@
 #pragma once
 // Shared fixtures of the test layers.
+#include <QByteArray>
 #include <QDir>
+#include <QImage>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
+
+#include "number_formats.h"
 
 // Makes a fresh temporary directory the current one for the test's lifetime:
 // the configuration file lives in the current directory.
@@ -27,3 +33,22 @@ class QWidget;
 // Shows `window` and resizes it as the border would, returning once the
 // window has handled the new size.
 bool resizeShownWindow(QWidget& window, int width, int height);
+
+// The lines of a file's text that hold more than blanks.
+QList<QByteArray> nonEmptyLines(const QByteArray& text);
+
+// Near-black: the ink of the optotypes and the Amsler grid.
+bool isInk(QRgb colour);
+// Bounding box of the ink inside `area` of `image`; empty when there is none.
+QRect inkBox(const QImage& image, const QRect& area);
+
+// A distance line as laid out at 2500 mm on a screen of 3.4909091 px per mm,
+// its grid centred in the 1280 × 736 page control. Values worked by hand from
+// the line table.
+struct ExampleLine {
+  int number, cells;
+  int height, width;  // of the grid; every cell is height × height
+  int left, top;      // of the grid in its page
+  int lastCellLeft;   // the closing empty cell, which most lines push to the right edge
+};
+extern const ExampleLine kExampleLines[14];

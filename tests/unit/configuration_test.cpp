@@ -11,16 +11,6 @@
 
 namespace {
 
-const NumberFormat kPoint{QLatin1Char('.'), QLatin1Char(',')};
-const NumberFormat kComma{QLatin1Char(','), QLatin1Char('.')};
-
-QList<QByteArray> nonEmptyLines(const QByteArray& text) {
-  QList<QByteArray> lines;
-  for (const QByteArray& line : text.split('\n'))
-    if (!line.trimmed().isEmpty()) lines.append(line);
-  return lines;
-}
-
 // Start-up steps 3 and 4 on a 1920 x 1080 screen.
 ConfigurationValues startWith(const NumberFormat& format = kPoint) {
   ConfigurationValues values;

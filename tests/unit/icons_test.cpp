@@ -22,11 +22,11 @@ TEST(IconApplication, CarriesEverySizeWithInk) {
     carried.append(size.width());
   }
   std::sort(carried.begin(), carried.end());
-  EXPECT_EQ(carried, applicationIconSizes());
-  EXPECT_EQ(applicationIconSizes().first(), 16);
-  EXPECT_EQ(applicationIconSizes().last(), 256);
+  const QList<int> sides{16, 24, 32, 48, 64, 128, 256};
+  EXPECT_EQ(carried, sides);
+  EXPECT_EQ(applicationIconSizes(), sides);
 
-  for (int side : applicationIconSizes()) {
+  for (int side : sides) {
     const QImage image = icon.pixmap(side, side).toImage();
     ASSERT_EQ(image.size(), QSize(side, side)) << side;
     int opaque = 0;

@@ -9,20 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "config/configuration.h"
 #include "config/ini_file.h"
 #include "test_support.h"
 
 namespace {
-
-constexpr char kName[] = "Miravanta_Vision.INI";
-const NumberFormat kPoint{QLatin1Char('.'), QLatin1Char(',')};
-
-QList<QByteArray> nonEmptyLines(const QByteArray& text) {
-  QList<QByteArray> lines;
-  for (const QByteArray& line : text.split('\n'))
-    if (!line.trimmed().isEmpty()) lines.append(line);
-  return lines;
-}
 
 bool runningAsRoot() { return geteuid() == 0; }
 
@@ -62,8 +53,8 @@ TEST(IniFileRead, FindsValuesAndFallsBackToTheDefault) {
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
     ScopedWorkingDirectory dir;
-    dir.writeFile(kName, c.text);
-    const IniFile ini(kName);
+    dir.writeFile(kConfigFileName, c.text);
+    const IniFile ini(kConfigFileName);
     EXPECT_FALSE(ini.isUnreadable());
     EXPECT_EQ(ini.readInteger(c.section, c.key, -1), c.expected);
   }
@@ -71,8 +62,8 @@ TEST(IniFileRead, FindsValuesAndFallsBackToTheDefault) {
 
 TEST(IniFileRead, FloatWithEitherSeparatorOrDefault) {
   ScopedWorkingDirectory dir;
-  dir.writeFile(kName, "[S]\npoint=6.5\ncomma=6,5\nbad=6.5.1\nnan=nan\n");
-  const IniFile ini(kName);
+  dir.writeFile(kConfigFileName, "[S]\npoint=6.5\ncomma=6,5\nbad=6.5.1\nnan=nan\n");
+  const IniFile ini(kConfigFileName);
   EXPECT_EQ(ini.readFloat("S", "point", -1, kPoint), 6.5);
   EXPECT_EQ(ini.readFloat("S", "comma", -1, kPoint), 6.5);
   EXPECT_EQ(ini.readFloat("S", "bad", -1, kPoint), -1);
@@ -86,33 +77,33 @@ TEST(IniFileRead, BinaryFilesNeverCrash) {
   for (char& byte : noise) byte = static_cast<char>(generator.bounded(1, 256));
   ScopedWorkingDirectory dir;
 
-  dir.writeFile(kName, noise + "\n[S]\nk=5\n");
-  EXPECT_EQ(IniFile(kName).readInteger("S", "k", -1), 5);
+  dir.writeFile(kConfigFileName, noise + "\n[S]\nk=5\n");
+  EXPECT_EQ(IniFile(kConfigFileName).readInteger("S", "k", -1), 5);
 
   // A NUL would cut the text short for SimpleIni and lose the rest on the
   // next save: such a file counts as unreadable.
   const QByteArray withNul = QByteArray("[S]\nk=5\n") + '\0' + "[T]\nj=1\n";
-  dir.writeFile(kName, withNul);
-  IniFile ini(kName);
+  dir.writeFile(kConfigFileName, withNul);
+  IniFile ini(kConfigFileName);
   EXPECT_TRUE(ini.isUnreadable());
   EXPECT_EQ(ini.readInteger("S", "k", -1), -1);
   QString error;
   EXPECT_FALSE(ini.writeInteger("S", "k", 6, &error));
   EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write Miravanta_Vision.INI: "))) << error.toStdString();
-  EXPECT_EQ(dir.readFile(kName), withNul);
+  EXPECT_EQ(dir.readFile(kConfigFileName), withNul);
 }
 
 TEST(IniFileRead, MissingFileReadsEmptyAndIsNotCreated) {
   ScopedWorkingDirectory dir;
-  const IniFile ini(kName);
+  const IniFile ini(kConfigFileName);
   EXPECT_FALSE(ini.isUnreadable());
   EXPECT_EQ(ini.readInteger("S", "k", 3), 3);
-  EXPECT_FALSE(QFile::exists(dir.filePath(kName)));
+  EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
 }
 
 TEST(IniFileWrite, CreatesTheFileWithKeyEqualsValueLines) {
   ScopedWorkingDirectory dir;
-  IniFile ini(kName);
+  IniFile ini(kConfigFileName);
   QString error;
   ASSERT_TRUE(ini.writeInteger("B", "one", 1, &error)) << error.toStdString();
   ASSERT_TRUE(ini.writeInteger("A", "two", -2, &error));
@@ -120,16 +111,16 @@ TEST(IniFileWrite, CreatesTheFileWithKeyEqualsValueLines) {
   ASSERT_TRUE(ini.writeInteger("B", "one", 11, &error));
   EXPECT_TRUE(error.isEmpty());
   // Sections and keys in the order of their first write.
-  EXPECT_EQ(nonEmptyLines(dir.readFile(kName)),
+  EXPECT_EQ(nonEmptyLines(dir.readFile(kConfigFileName)),
             (QList<QByteArray>{"[B]", "one=11", "ratio=6,5", "[A]", "two=-2"}));
   // No temporary file left beside it.
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kName});
-  EXPECT_EQ(IniFile(kName).readInteger("b", "ONE", 0), 11);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kConfigFileName});
+  EXPECT_EQ(IniFile(kConfigFileName).readInteger("b", "ONE", 0), 11);
 }
 
 TEST(IniFileWrite, KeepsEverythingElseOfTheFile) {
   ScopedWorkingDirectory dir;
-  dir.writeFile(kName,
+  dir.writeFile(kConfigFileName,
                 "; written by hand\n"
                 "\n"
                 "[Pantalla]\n"
@@ -143,12 +134,12 @@ TEST(IniFileWrite, KeepsEverythingElseOfTheFile) {
                 "a=1\n"
                 "\n"
                 "; the end\n");
-  IniFile ini(kName);
+  IniFile ini(kConfigFileName);
   ASSERT_TRUE(ini.writeInteger("PANTALLA", "GLO_PANTALLA_Tamano_H", 550));
   ASSERT_TRUE(ini.writeInteger("Pantalla", "new", 7));
   ASSERT_TRUE(ini.writeInteger("Pantalla", "dup", 3));
   ASSERT_TRUE(ini.writeInteger("Idioma", "GLO_Idioma_Activo", 2));
-  EXPECT_EQ(nonEmptyLines(dir.readFile(kName)),
+  EXPECT_EQ(nonEmptyLines(dir.readFile(kConfigFileName)),
             (QList<QByteArray>{"; written by hand", "[Pantalla]", "; the width",
                                "glo_pantalla_tamano_h=550", "Other=x y z", "dup=3", "dup=2",
                                "new=7", "[Extra]", "# keep me", "a=1", "[Idioma]",
@@ -157,12 +148,12 @@ TEST(IniFileWrite, KeepsEverythingElseOfTheFile) {
 
 TEST(IniFileWrite, OpenHeaderDoesNotGrowWithEachSave) {
   ScopedWorkingDirectory dir;
-  dir.writeFile(kName, "[Pantalla\nGLO_PANTALLA_Tamano_H=5\n");
-  ASSERT_TRUE(IniFile(kName).writeInteger("Idioma", "GLO_Idioma_Activo", 2));
-  const QByteArray once = dir.readFile(kName);
-  ASSERT_TRUE(IniFile(kName).writeInteger("Idioma", "GLO_Idioma_Activo", 2));
-  EXPECT_EQ(dir.readFile(kName), once);
-  const IniFile ini(kName);
+  dir.writeFile(kConfigFileName, "[Pantalla\nGLO_PANTALLA_Tamano_H=5\n");
+  ASSERT_TRUE(IniFile(kConfigFileName).writeInteger("Idioma", "GLO_Idioma_Activo", 2));
+  const QByteArray once = dir.readFile(kConfigFileName);
+  ASSERT_TRUE(IniFile(kConfigFileName).writeInteger("Idioma", "GLO_Idioma_Activo", 2));
+  EXPECT_EQ(dir.readFile(kConfigFileName), once);
+  const IniFile ini(kConfigFileName);
   EXPECT_EQ(ini.readInteger("Pantalla", "GLO_PANTALLA_Tamano_H", -1), -1);
   EXPECT_EQ(ini.readInteger("Idioma", "GLO_Idioma_Activo", -1), 2);
   EXPECT_TRUE(once.contains("[Pantalla")) << once.toStdString();
@@ -170,20 +161,20 @@ TEST(IniFileWrite, OpenHeaderDoesNotGrowWithEachSave) {
 
 TEST(IniFileWrite, DirectoryInPlaceOfTheFile) {
   ScopedWorkingDirectory dir;
-  ASSERT_TRUE(QDir(dir.path()).mkdir(kName));
-  IniFile ini(kName);
+  ASSERT_TRUE(QDir(dir.path()).mkdir(kConfigFileName));
+  IniFile ini(kConfigFileName);
   EXPECT_TRUE(ini.isUnreadable());
   EXPECT_EQ(ini.readInteger("S", "k", -1), -1);
   QString error;
   EXPECT_FALSE(ini.writeInteger("S", "k", 4, &error));
   EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write Miravanta_Vision.INI: "))) << error.toStdString();
   EXPECT_EQ(ini.readInteger("S", "k", -1), 4);  // kept in memory
-  EXPECT_TRUE(QFileInfo(dir.filePath(kName)).isDir());
+  EXPECT_TRUE(QFileInfo(dir.filePath(kConfigFileName)).isDir());
 }
 
 TEST(IniFileWrite, MissingDirectoryFailsAndKeepsTheValue) {
   ScopedWorkingDirectory dir;
-  IniFile ini(QStringLiteral("absent/") + kName);
+  IniFile ini(QStringLiteral("absent/") + kConfigFileName);
   QString error;
   EXPECT_FALSE(ini.writeInteger("S", "k", 4, &error));
   EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write Miravanta_Vision.INI: "))) << error.toStdString();
@@ -194,16 +185,16 @@ TEST(IniFileWrite, MissingDirectoryFailsAndKeepsTheValue) {
 TEST(IniFileWrite, FileWithoutReadPermission) {
   if (runningAsRoot()) GTEST_SKIP() << "permission bits do not stop root";
   ScopedWorkingDirectory dir;
-  dir.writeFile(kName, "[S]\nk=5\n");
-  ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(kName)).constData(), S_IWUSR), 0);
-  IniFile ini(kName);
+  dir.writeFile(kConfigFileName, "[S]\nk=5\n");
+  ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(kConfigFileName)).constData(), S_IWUSR), 0);
+  IniFile ini(kConfigFileName);
   EXPECT_TRUE(ini.isUnreadable());
   EXPECT_EQ(ini.readInteger("S", "k", -1), -1);
   QString error;
   EXPECT_FALSE(ini.writeInteger("T", "j", 1, &error));
   EXPECT_TRUE(error.contains(QStringLiteral("Permission denied"))) << error.toStdString();
-  chmod(QFile::encodeName(dir.filePath(kName)).constData(), S_IRUSR | S_IWUSR);
-  EXPECT_EQ(dir.readFile(kName), "[S]\nk=5\n");
+  chmod(QFile::encodeName(dir.filePath(kConfigFileName)).constData(), S_IRUSR | S_IWUSR);
+  EXPECT_EQ(dir.readFile(kConfigFileName), "[S]\nk=5\n");
 }
 
 TEST(IniFileWrite, ReadOnlyDirectory) {
@@ -215,16 +206,16 @@ TEST(IniFileWrite, ReadOnlyDirectory) {
 
   readOnly();
   QString error;
-  EXPECT_FALSE(IniFile(kName).writeInteger("S", "k", 1, &error));
+  EXPECT_FALSE(IniFile(kConfigFileName).writeInteger("S", "k", 1, &error));
   EXPECT_EQ(error, QStringLiteral("Cannot write Miravanta_Vision.INI: Permission denied"));
   writable();
 
   // The file itself is writable: it is written in place.
-  dir.writeFile(kName, "[S]\nk=5\n");
+  dir.writeFile(kConfigFileName, "[S]\nk=5\n");
   readOnly();
-  EXPECT_TRUE(IniFile(kName).writeInteger("S", "k", 6, &error)) << error.toStdString();
+  EXPECT_TRUE(IniFile(kConfigFileName).writeInteger("S", "k", 6, &error)) << error.toStdString();
   writable();
-  EXPECT_EQ(IniFile(kName).readInteger("S", "k", -1), 6);
+  EXPECT_EQ(IniFile(kConfigFileName).readInteger("S", "k", -1), 6);
 }
 
 }  // namespace

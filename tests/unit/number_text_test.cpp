@@ -4,11 +4,9 @@
 #include <limits>
 
 #include "config/number_text.h"
+#include "test_support.h"
 
 namespace {
-
-const NumberFormat kPoint{QLatin1Char('.'), QLatin1Char(',')};
-const NumberFormat kComma{QLatin1Char(','), QLatin1Char('.')};
 
 struct FormatCase {
   double value;

@@ -48,13 +48,13 @@ TEST(ConfigurationPage, FirstStartShowsTheDefaultsInTheRegionalFormat) {
     expectShown(shown(window), {"1920", "1080", "550", "320", "2500", c.ratio});
     EXPECT_EQ(window.GLO.GLO_Idioma_Activo, 1);
     EXPECT_EQ(window.GLO.GLO_Optotipo_Actual, 1);
-    EXPECT_FALSE(QFile::exists(dir.filePath("Miravanta_Vision.INI")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
   }
 }
 
 TEST(ConfigurationPage, SavedFileIsShown) {
   ScopedWorkingDirectory dir;
-  dir.writeFile("Miravanta_Vision.INI",
+  dir.writeFile(kConfigFileName,
                 "[pantalla]\nglo_pantalla_resolucion_h=1600\nGLO_PANTALLA_Resolucion_V=900\n"
                 "GLO_PANTALLA_Tamano_H=250\nGLO_PANTALLA_Tamano_V=140\n"
                 "GLO_PANTALLA_Pixel_milimetro=6,40000009536743\nGLO_Distancia_Exploracion=3000\n"

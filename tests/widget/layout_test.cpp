@@ -5,7 +5,7 @@
 
 #include "accessories/amsler_pages.h"
 #include "accessories/duochrome_page.h"
-#include "charts/layout_rules.h"
+#include "charts/chart_lines.h"
 #include "charts/line_pages.h"
 #include "test_support.h"
 #include "platform/controls.h"
@@ -24,27 +24,24 @@ QByteArray savedScreen(int distance, const char* ratio) {
 
 struct Started {
   explicit Started(const QByteArray& ini) {
-    dir.writeFile("Miravanta_Vision.INI", ini);
+    dir.writeFile(kConfigFileName, ini);
     window = std::make_unique<TFRM_MiravantaVision>();
   }
   ScopedWorkingDirectory dir;
   std::unique_ptr<TFRM_MiravantaVision> window;
 };
 
-const int kHeights[kLineCount] = {265, 128, 102, 80, 64, 51, 40, 32, 25, 20, 16, 13, 10, 8};
-const int kWidths[kLineCount] = {796, 643, 513, 563, 447, 561, 442, 351, 281, 225, 175, 141, 112, 88};
-
 TEST(LineLayout, EveryLineOfTheWorkedExample) {
   Started s(savedScreen(2500, "3.49090909957886"));
-  for (const ChartLine& line : OPT_Lineas) {
-    SCOPED_TRACE(line.number);
-    const LinePage& p = s.window->linePages().page(line.number);
-    const int h = kHeights[line.number - 1], w = kWidths[line.number - 1];
-    EXPECT_EQ(p.grid->geometry(), QRect(centredOffset(1280, w), centredOffset(736, h), w, h));
-    ASSERT_EQ(static_cast<int>(p.cells.size()), line.cells);
-    const bool lastOnRight = line.number != 4 && line.number != 5;
-    for (int k = 0; k < line.cells; ++k) {
-      const int x = (k == line.cells - 1 && lastOnRight) ? w - h : k * h;
+  for (const ExampleLine& e : kExampleLines) {
+    SCOPED_TRACE(e.number);
+    const ChartLine& line = chartLine(e.number);
+    const LinePage& p = s.window->linePages().page(e.number);
+    const int h = e.height;
+    EXPECT_EQ(p.grid->geometry(), QRect(e.left, e.top, e.width, h));
+    ASSERT_EQ(static_cast<int>(p.cells.size()), e.cells);
+    for (int k = 0; k < e.cells; ++k) {
+      const int x = k == e.cells - 1 ? e.lastCellLeft : k * h;
       EXPECT_EQ(p.cells[k]->geometry(), QRect(x, 0, h, h)) << p.cells[k]->objectName().toStdString();
     }
     EXPECT_EQ(p.leftStrip->geometry(), QRect(0, 0, 130, 728));
@@ -76,10 +73,8 @@ TEST(LineLayout, CellsCarryTheirNames) {
 
 TEST(LineLayout, LineLargerThanThePageGetsNegativePlace) {
   Started s(savedScreen(25000, "3.49090909957886"));
-  const LinePage& one = s.window->linePages().page(1);
-  EXPECT_LT(one.grid->x(), 0);
-  EXPECT_LT(one.grid->y(), 0);
-  EXPECT_EQ(one.grid->x(), centredOffset(1280, one.grid->width()));
+  // 2647 px optotypes in a grid of 7943 px: centred, it overhangs every edge.
+  EXPECT_EQ(s.window->linePages().page(1).grid->geometry(), QRect(-3332, -956, 7943, 2647));
 }
 
 TEST(LineLayout, NothingToDrawGivesEmptyLinesAndKeepsCaptions) {
@@ -112,15 +107,17 @@ TEST(AmslerLayout, PanelsAndPicturesPerRatio) {
   struct Case {
     const char* ratio;
     int panelWidth, panelHeight, side;
-  } cases[] = {{"3.49090909957886", 400, 413, 349}, {"4", 400, 464, 400}, {"5", 500, 564, 500}};
+    int panelLeft, pictureLeft;  // centred in the page and in the panel
+  } cases[] = {{"3.49090909957886", 400, 413, 349, 436, 26},
+               {"4", 400, 464, 400, 436, 0},
+               {"5", 500, 564, 500, 386, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ratio);
     Started s(savedScreen(2500, c.ratio));
     for (const AmslerPage* page : {&s.window->amsler().grid(), &s.window->amsler().scotoma()}) {
-      EXPECT_EQ(page->panel->geometry(),
-                QRect(centredOffset(1272, c.panelWidth), 40, c.panelWidth, c.panelHeight));
+      EXPECT_EQ(page->panel->geometry(), QRect(c.panelLeft, 40, c.panelWidth, c.panelHeight));
       for (QWidget* picture : page->pictures)
-        EXPECT_EQ(picture->geometry(), QRect(centredOffset(c.panelWidth, c.side), 0, c.side, c.side));
+        EXPECT_EQ(picture->geometry(), QRect(c.pictureLeft, 0, c.side, c.side));
       EXPECT_EQ(page->iconStrip->geometry(), QRect(0, c.panelHeight - 64, c.panelWidth, 64));
       EXPECT_TRUE(page->pictures[0]->isVisibleTo(page->panel));
       for (size_t i = 1; i < page->pictures.size(); ++i)
@@ -135,9 +132,11 @@ TEST(Layout, ResizeMovesGridsAndAmslerButNotDuochrome) {
   const QRect green = s.window->duochrome().green()->geometry();
   ASSERT_TRUE(resizeShownWindow(*s.window, 1480, 900));
   const LinePage& nine = s.window->linePages().page(9);
-  EXPECT_EQ(nine.grid->pos(), QPoint(centredOffset(1480, 281), centredOffset(836, 25)));
-  EXPECT_EQ(nine.leftBox->y(), centredOffset(828, 74));
-  EXPECT_EQ(s.window->amsler().grid().panel->x(), centredOffset(1472, 400));
+  // The 281 × 25 grid in a 1480 × 836 page control, the 74-px box in an
+  // 828-px strip, the 400-px panel in a 1472-px page.
+  EXPECT_EQ(nine.grid->pos(), QPoint(600, 406));
+  EXPECT_EQ(nine.leftBox->y(), 377);
+  EXPECT_EQ(s.window->amsler().grid().panel->x(), 536);
   EXPECT_EQ(s.window->duochrome().line(0)->geometry(), duo);
   EXPECT_EQ(s.window->duochrome().green()->width(), green.width());
 }

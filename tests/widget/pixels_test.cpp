@@ -14,21 +14,6 @@
 
 namespace {
 
-bool isInk(QRgb c) { return qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64; }
-
-// Bounding box of ink inside `area` of `image`.
-QRect inkBox(const QImage& image, const QRect& area) {
-  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-  const QRect clipped = area.intersected(image.rect());
-  for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-    for (int x = clipped.left(); x <= clipped.right(); ++x)
-      if (isInk(image.pixel(x, y))) {
-        left = std::min(left, x), right = std::max(right, x);
-        top = std::min(top, y), bottom = std::max(bottom, y);
-      }
-  return left == INT_MAX ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 QRect inPage(const QWidget* widget, const QWidget* page) {
   return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
 }
@@ -42,7 +27,7 @@ class PixelTest : public ::testing::TestWithParam<Calibration> {
  protected:
   // Family 2, the E, saved as default with the screen data.
   void start(const char* ratio) {
-    dir.writeFile("Miravanta_Vision.INI",
+    dir.writeFile(kConfigFileName,
                   QByteArray("[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Tamano_H=550\n"
                              "GLO_PANTALLA_Pixel_milimetro=") +
                       ratio + "\nGLO_Distancia_Exploracion=2500\n[Configuracion]\nGLO_Primera_Vez=1\n"

@@ -5,7 +5,6 @@
 
 #include "charts/cell_table.h"
 #include "home/home_rows.h"
-#include "charts/picture_switch.h"
 #include "navigation/page_indicators.h"
 #include "test_support.h"
 #include "platform/controls.h"
@@ -16,13 +15,41 @@
 
 namespace {
 
+// The picture of some cells in each family 1..11: every orientation, cells
+// out of name order, a cell of a disabled page, cells that share an entry, and
+// the duochrome page.
+struct CellPicturesByFamily {
+  const char* cell;
+  int picture[kFamilyCount];
+};
+const CellPicturesByFamily kSampleCells[] = {
+    {"Optotipo_Imagen_P001_L001_01", {0, 4, 8, 12, 21, 74, 49, 26, 30, 37, 41}},
+    {"Optotipo_Imagen_P002_L001_02", {1, 5, 9, 13, 20, 85, 60, 27, 31, 35, 42}},
+    {"Optotipo_Imagen_P003_L01_01", {2, 6, 10, 14, 25, 91, 66, 28, 32, 36, 43}},
+    {"Optotipo_Imagen_P004_L01_01", {3, 7, 11, 15, 19, 73, 48, 29, 33, 39, 44}},
+    {"Optotipo_Imagen_P007_L01_04", {0, 4, 8, 12, 24, 73, 48, 26, 30, 40, 41}},
+    {"Optotipo_Imagen_P011_L01_03", {1, 5, 9, 13, 16, 95, 69, 27, 31, 40, 42}},
+    {"Optotipo_Imagen_P012_L01_01", {0, 4, 8, 12, 17, 71, 66, 26, 30, 36, 41}},
+    {"Optotipo_Imagen_P014_L01_05", {3, 7, 11, 15, 21, 87, 62, 29, 33, 35, 44}},
+    {"Optotipo_Duocrome__L01_02", {0, 4, 8, 12, 24, 77, 50, 26, 30, 37, 41}},
+    {"Optotipo_Duocrome_L01_06", {0, 4, 8, 12, 18, 77, 50, 26, 30, 38, 41}},
+    {"Optotipo_Duocrome__L03_05", {0, 4, 8, 12, 23, 90, 62, 26, 30, 37, 41}},
+    {"Optotipo_Duocrome_L03_06", {3, 7, 11, 15, 25, 87, 66, 29, 33, 35, 44}},
+};
+
+// Family 6 (Snellen) on every cell, in the order of the cell table.
+const int kSnellenPictures[kOptotypeCellCount] = {
+    74, 75, 85, 91, 83, 73, 75, 72, 75, 80, 77, 73, 87, 95, 80, 73, 95, 83, 77, 72, 91, 72, 87, 91, 95,
+    74, 91, 80, 72, 83, 77, 95, 91, 80, 73, 77, 73, 87, 77, 75, 91, 71, 77, 75, 85, 74, 87, 73, 77, 90,
+    83, 72, 83, 73, 90, 87, 87, 77, 75, 91, 71, 77, 75, 74, 87, 73, 77, 90, 83, 72, 83, 73, 90, 87};
+
 class SelectionTest : public ::testing::Test {
  protected:
   ScopedWorkingDirectory dir;
   std::unique_ptr<TFRM_MiravantaVision> window;
 
   void start(const QByteArray& ini = {}) {
-    if (!ini.isEmpty()) dir.writeFile("Miravanta_Vision.INI", ini);
+    if (!ini.isEmpty()) dir.writeFile(kConfigFileName, ini);
     window = std::make_unique<TFRM_MiravantaVision>();
   }
   void SetUp() override { start(); }
@@ -49,11 +76,13 @@ class SelectionTest : public ::testing::Test {
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &up);
   }
+  int pictureOf(const char* cell) const {
+    auto* picture = window->findChild<ImageListPicture*>(QString::fromLatin1(cell));
+    return picture ? picture->imageIndex() : -100;
+  }
   void expectPictures(int family) {
-    for (int i = 0; i < kOptotypeCellCount; ++i)
-      ASSERT_EQ(window->optotypePictures()[i]->imageIndex(),
-                pictureFor(family, kOptotypeCells[i], window->OPT.OPT_Orientacion))
-          << kOptotypeCells[i].picture;
+    for (const CellPicturesByFamily& c : kSampleCells)
+      EXPECT_EQ(pictureOf(c.cell), c.picture[family - 1]) << "family " << family << " " << c.cell;
   }
 };
 
@@ -92,6 +121,12 @@ TEST_F(SelectionTest, EveryFamilyGivesEveryCellItsPicture) {
   window->chooseFamily(7);
   window->chooseFamily(7);
   expectPictures(7);
+}
+
+TEST_F(SelectionTest, EveryCellShowsItsSnellenLetter) {
+  window->runHandler("BTN_Optotipo_SnellenClick");
+  for (int i = 0; i < kOptotypeCellCount; ++i)
+    EXPECT_EQ(window->optotypePictures()[i]->imageIndex(), kSnellenPictures[i]) << kOptotypeCells[i].picture;
 }
 
 TEST_F(SelectionTest, FamilyHandlerTouchesNeitherIndicatorNorPage) {

@@ -14,14 +14,6 @@ using P = QPointF;
 // Outline strokes are one unit: a fifth of the picture's height.
 constexpr double kOutline = 1.0;
 
-QPainterPath closedPolygon(const QPolygonF& points) {
-  QPainterPath path;
-  path.addPolygon(points);
-  path.closeSubpath();
-  path.setFillRule(Qt::WindingFill);
-  return path;
-}
-
 // Moves every edge of a convex polygon inwards by d and returns the corners of
 // the smaller polygon, so that an outline has the same thickness on every side.
 QPolygonF insetConvex(const QPolygonF& outer, double d) {
@@ -56,7 +48,7 @@ QPolygonF insetConvex(const QPolygonF& outer, double d) {
 
 Shape outlinedPolygon(const QPolygonF& outer) {
   Shape s;
-  s.add(closedPolygon(outer)).cut(closedPolygon(insetConvex(outer, kOutline)));
+  s.add(polygon(outer)).cut(polygon(insetConvex(outer, kOutline)));
   return s;
 }
 

@@ -1,7 +1,6 @@
 #include "charts/art/shape.h"
 
 #include <QPainterPathStroker>
-#include <QPolygonF>
 #include <QTransform>
 
 namespace optotypes::art {
@@ -22,9 +21,9 @@ QPainterPath box(double x0, double y0, double x1, double y1) {
   return winding(path);
 }
 
-QPainterPath polygon(std::initializer_list<QPointF> points) {
+QPainterPath polygon(const QPolygonF& points) {
   QPainterPath path;
-  path.addPolygon(QPolygonF(QList<QPointF>(points)));
+  path.addPolygon(points);
   path.closeSubpath();
   return winding(path);
 }

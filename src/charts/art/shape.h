@@ -3,6 +3,7 @@
 // picture's 5 × 5 unit grid, combined by union and cut.
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 
 #include <initializer_list>
 
@@ -15,7 +16,8 @@ inline constexpr double kUnit = 500.0;
 inline constexpr double kSide = 5 * kUnit;
 
 QPainterPath box(double x0, double y0, double x1, double y1);
-QPainterPath polygon(std::initializer_list<QPointF> points);
+// The closed outline through `points`, filled by the winding rule.
+QPainterPath polygon(const QPolygonF& points);
 QPainterPath disk(double cx, double cy, double r);
 QPainterPath oval(double cx, double cy, double rx, double ry, double degrees = 0);
 // The filled outline of a centre-line drawn with a pen of `width` units.
