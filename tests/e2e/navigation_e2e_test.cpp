@@ -32,6 +32,30 @@ bool anyYellow(const QImage& screen, const QRect& area) {
   return false;
 }
 
+bool isDark(const QColor& c) { return qGray(c.rgb()) < 128; }
+
+// The runs of dark pixels along the page's row `y` (x from `from` to `to`), or
+// along its column `x` when `vertical`.
+int darkRuns(const QImage& screen, bool vertical, int line, int from, int to) {
+  int runs = 0;
+  bool inRun = false;
+  for (int i = from; i <= to; ++i) {
+    const bool dark = vertical ? isDark(at(screen, line, i)) : isDark(at(screen, i, line));
+    runs += dark && !inRun;
+    inRun = dark;
+  }
+  return runs;
+}
+
+int longestDarkRun(const QImage& screen, int x, int from, int to) {
+  int longest = 0, run = 0;
+  for (int y = from; y <= to; ++y) {
+    run = isDark(at(screen, x, y)) ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
 // What only page `page` shows, in page coordinates.
 void expectSignatureOfPage(const QImage& s, int page, const std::string& where) {
   SCOPED_TRACE(where);
@@ -57,6 +81,34 @@ void expectSignatureOfPage(const QImage& s, int page, const std::string& where) 
     case 18:  // green left half, red right half
       EXPECT_EQ(at(s, 10, 10), QColor(0, 0x80, 0));
       EXPECT_EQ(at(s, 1265, 10), QColor(0xFF, 0, 0));
+      break;
+    case 19:  // the dial: spokes every 15 degrees meeting at its centre
+      EXPECT_TRUE(isDark(at(s, 635, 363)));
+      EXPECT_TRUE(isDark(at(s, 755, 363)));
+      EXPECT_TRUE(isDark(at(s, 635, 243)));
+      EXPECT_EQ(at(s, 754, 347), white);
+      break;
+    case 20:  // the Maddox figure's grey disc
+      EXPECT_EQ(at(s, 635, 300), QColor(228, 228, 228));
+      EXPECT_EQ(at(s, 560, 420), QColor(228, 228, 228));
+      break;
+    case 21:  // the Raubitscheck figure's dotted upright
+      EXPECT_GE(darkRuns(s, true, 635, 150, 320), 12);
+      break;
+    case 22:  // the reading card: its last word, big, and nothing off its middle
+      EXPECT_GE(longestDarkRun(s, 635, 550, 600), 3);
+      EXPECT_EQ(longestDarkRun(s, 400, 0, 727), 0);
+      break;
+    case 23:  // the letter card: its biggest letters at its foot
+      EXPECT_GE(longestDarkRun(s, 400, 550, 700), 30);
+      break;
+    case 24:  // the Amsler grid: lines both ways
+      EXPECT_GE(darkRuns(s, false, 140, 300, 970), 15);
+      EXPECT_GE(darkRuns(s, true, 627, 40, 400), 15);
+      break;
+    case 25:  // the scotoma grid: lines across only
+      EXPECT_LE(darkRuns(s, false, 140, 300, 970), 2);
+      EXPECT_GE(darkRuns(s, true, 627, 40, 400), 15);
       break;
     default: {
       ASSERT_GE(page, 4);
@@ -84,16 +136,15 @@ class NavigationEndToEnd : public ::testing::Test {
 };
 
 TEST_F(NavigationEndToEnd, EveryBarButtonOpensItsPage) {
-  const int pages = 18;  // home to the last line
   QStringList steps;
-  for (int n = 1; n <= pages; ++n) {
+  for (int n = 1; n <= 26; ++n) {
     // The bar: its container centred in the footer, under the 736-px page control.
     const QPoint button(340 + kButtonLefts[n - 1] + 11, 736 + 15 + 12);
     steps << QStringLiteral("click:%1,%2").arg(button.x()).arg(button.y()) << QStringLiteral("shot:bar%1").arg(n);
   }
   const Session run = play(dir.path(), shots(), steps);
   ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
-  for (int n = 1; n <= pages; ++n) {
+  for (int n = 1; n <= 26; ++n) {
     const QImage screen = shot(QStringLiteral("bar%1").arg(n));
     ASSERT_FALSE(screen.isNull()) << n;
     const std::string where = "bar button " + std::to_string(n);
@@ -106,7 +157,8 @@ TEST_F(NavigationEndToEnd, LetterKeysOpenTheirPages) {
   const struct {
     const char* key;
     int page;
-  } keys[] = {{"d", 3}, {"s", 2}, {"a", 1}, {"shift+s", 2}, {"ctrl+d", 3}};
+  } keys[] = {{"q", 18}, {"w", 19}, {"e", 20}, {"r", 21}, {"t", 22}, {"y", 23}, {"u", 24}, {"i", 25},
+              {"d", 3},  {"s", 2},  {"a", 1},  {"shift+s", 2}, {"ctrl+w", 19}};
   QStringList steps;
   for (const auto& k : keys) steps << QStringLiteral("key:%1").arg(k.key) << QStringLiteral("shot:key_%1").arg(k.key);
   const Session run = play(dir.path(), shots(), steps);

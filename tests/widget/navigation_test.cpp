@@ -87,6 +87,11 @@ constexpr StripCase kStripCases[] = {
     {"PAN_Datos_P012_L01_IZ", 15, 14}, {"PAN_Datos_P012_L01_DE", 15, 16},
     {"PAN_Datos_P013_L01_IZ", 16, 15}, {"PAN_Datos_P013_L01_DE", 16, 17},
     {"PAN_Datos_P014_L01_IZ", 17, 16}, {"PAN_Datos_P014_L01_DE", 17, 18},
+    {"PAN_Astigmatismo_01_IZDA", 19, 18}, {"PAN_Astigmatismo_01_DCHA", 19, 20},
+    {"PAN_Astigmatismo_01_IZDA1", 20, 19}, {"PAN_Astigmatismo_01_DCHA1", 20, 21},
+    {"PAN_Astigmatismo_01_IZDA2", 21, 20}, {"PAN_Astigmatismo_01_DCHA2", 21, 22},
+    {"PAN_Cerca_IZDA", 22, 21},        {"PAN_Cerca_DECH", 22, 23},
+    {"PAN_Cerca_Letrado_IZDA", 23, 22}, {"PAN_Cerca_Letrado_DCHA", 23, 24},
     {"PAN_Amsler_Normal_IZDA", 24, 23}, {"PAN_Amsler_Normal_DCHA", 24, 25},
     {"PAN_Escotoma_IZDA", 25, 24},     {"PAN_Escotoma_DCHA", 25, 25},
 };
@@ -179,6 +184,10 @@ TEST_F(NavigationTest, EachBarButtonOpensItsPageAndLightsItsIndicator) {
       {"BTN_Navegacion_Logmar06", 9},   {"BTN_Navegacion_Logmar05", 10}, {"BTN_Navegacion_Logmar04", 11},
       {"BTN_Navegacion_Logmar03", 12},  {"BTN_Navegacion_Logmar02", 13}, {"BTN_Navegacion_Logmar01", 14},
       {"BTN_Navegacion_Logmar00", 15},  {"BTN_Navegacion_Logmar_01", 16}, {"BTN_Navegacion_Logmar_02", 17},
+      {"BTN_Navegacion_Duocrome", 18},  {"BTN_Navegacion_Astigmatismo_Esfera", 19},
+      {"BTN_Navegacion_Astigmatismo_Maddox", 20}, {"BTN_Navegacion_Astigmatismo_Raubischek", 21},
+      {"BTN_Navegacion_Cerca_Texto", 22}, {"BTN_Navegacion_Cerca_Iletrado", 23},
+      {"BTN_Navegacion_Amsler_Normal", 24}, {"BTN_Navegacion_Amsler_Escotoma", 25},
   };
   int from = 12;
   for (const auto& c : cases) {
@@ -228,7 +237,10 @@ TEST_F(NavigationTest, LetterKeysWhateverTheModifiers) {
     Qt::KeyboardModifiers modifiers;
     int page;
   } cases[] = {
+      {Qt::Key_Q, {}, 18}, {Qt::Key_W, {}, 19}, {Qt::Key_E, {}, 20}, {Qt::Key_R, {}, 21},
+      {Qt::Key_T, {}, 22}, {Qt::Key_Y, {}, 23}, {Qt::Key_U, {}, 24}, {Qt::Key_I, {}, 25},
       {Qt::Key_A, {}, 1}, {Qt::Key_S, {}, 2}, {Qt::Key_D, {}, 3},
+      {Qt::Key_W, Qt::ShiftModifier, 19}, {Qt::Key_I, Qt::ControlModifier, 25},
       {Qt::Key_A, Qt::ShiftModifier, 1}, {Qt::Key_A, Qt::ControlModifier, 1}, {Qt::Key_D, Qt::AltModifier, 3},
   };
   for (const auto& c : cases) {
