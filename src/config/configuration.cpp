@@ -36,23 +36,26 @@ QString pixelRatioText(float ratio, const NumberFormat& format) {
 
 bool writeScreenData(IniFile& ini, ConfigurationValues& values, const NumberFormat& format,
                      QString* error) {
-  if (!ini.writeInteger(kScreenSection, "GLO_PANTALLA_Resolucion_H", values.GLO_PANTALLA_Resolucion_H, error) ||
-      !ini.writeInteger(kScreenSection, "GLO_PANTALLA_Resolucion_V", values.GLO_PANTALLA_Resolucion_V, error) ||
-      !ini.writeInteger(kScreenSection, "GLO_PANTALLA_Tamano_H", values.GLO_PANTALLA_Tamano_H, error) ||
-      !ini.writeInteger(kScreenSection, "GLO_PANTALLA_Tamano_V", values.GLO_PANTALLA_Tamano_V, error) ||
-      !ini.writeFloat(kScreenSection, "GLO_PANTALLA_Pixel_milimetro",
-                      static_cast<double>(values.GLO_PANTALLA_Pixel_milimetro), format, error) ||
-      !ini.writeInteger(kScreenSection, "GLO_Distancia_Exploracion", values.GLO_Distancia_Exploracion, error))
-    return false;
+  ini.writeInteger(kScreenSection, "GLO_PANTALLA_Resolucion_H", values.GLO_PANTALLA_Resolucion_H);
+  ini.writeInteger(kScreenSection, "GLO_PANTALLA_Resolucion_V", values.GLO_PANTALLA_Resolucion_V);
+  ini.writeInteger(kScreenSection, "GLO_PANTALLA_Tamano_H", values.GLO_PANTALLA_Tamano_H);
+  ini.writeInteger(kScreenSection, "GLO_PANTALLA_Tamano_V", values.GLO_PANTALLA_Tamano_V);
+  ini.writeFloat(kScreenSection, "GLO_PANTALLA_Pixel_milimetro",
+                 static_cast<double>(values.GLO_PANTALLA_Pixel_milimetro), format);
+  ini.writeInteger(kScreenSection, "GLO_Distancia_Exploracion", values.GLO_Distancia_Exploracion);
+  ini.writeInteger(kFirstRunSection, "GLO_Primera_Vez", 1);
+  if (!ini.save(error)) return false;
   values.GLO_Primera_Vez = 1;
-  return ini.writeInteger(kFirstRunSection, "GLO_Primera_Vez", values.GLO_Primera_Vez, error);
+  return true;
 }
 
 bool writeOptotypeDefault(IniFile& ini, const ConfigurationValues& values, QString* error) {
-  return ini.writeInteger(kOptotypeSection, "GLO_OPT_Optotipo_Defecto", values.GLO_OPT_Optotipo_Defecto, error) &&
-         ini.writeInteger(kOptotypeSection, "GLO_OPT_EscalaPorDefecto", 1, error);
+  ini.writeInteger(kOptotypeSection, "GLO_OPT_Optotipo_Defecto", values.GLO_OPT_Optotipo_Defecto);
+  ini.writeInteger(kOptotypeSection, "GLO_OPT_EscalaPorDefecto", 1);
+  return ini.save(error);
 }
 
 bool writeLanguage(IniFile& ini, int32_t language, QString* error) {
-  return ini.writeInteger(kLanguageSection, "GLO_Idioma_Activo", language, error);
+  ini.writeInteger(kLanguageSection, "GLO_Idioma_Activo", language);
+  return ini.save(error);
 }

@@ -43,8 +43,11 @@ bool applyFirstRunDefaults(ConfigurationValues& values, int screenWidth, int scr
 // The text of the pixel ratio label: at most 10 significant digits.
 QString pixelRatioText(float ratio, const NumberFormat& format);
 
-// The screen save: six screen keys, then GLO_Primera_Vez := 1. Stops at the
-// first write that fails and leaves its message in `error`.
+// The three saves. Each writes its keys into the document in the order
+// below, then saves the file once; a failed save leaves its message in
+// `error` and the file as it was.
+// The screen save: the six screen keys, then GLO_Primera_Vez = 1, which
+// `values` takes only once the file is saved.
 bool writeScreenData(IniFile& ini, ConfigurationValues& values, const NumberFormat& format,
                      QString* error);
 // The optotype save: the default family, then the scale, always 1.

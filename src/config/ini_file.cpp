@@ -27,11 +27,15 @@ struct Line {
   qsizetype end;    // the line end, exclusive
 };
 
+// SimpleIni steps over a UTF-8 byte order mark at the start of the text.
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
 QList<Line> splitLines(const QByteArray& data) {
   QList<Line> lines;
   qsizetype i = 0;
   while (i < data.size()) {
     qsizetype begin = i;
+    if (i == 0 && data.startsWith(kByteOrderMark)) begin = sizeof kByteOrderMark - 1;
     while (begin < data.size() && isBlank(data[begin])) ++begin;
     qsizetype end = begin;
     while (end < data.size() && !isLineEnd(data[end])) ++end;
@@ -100,31 +104,44 @@ QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
 
 }  // namespace
 
-IniFile::IniFile(const QString& path) : path_(path), document_(std::make_unique<Document>()) {
-  document_->ini.SetSpaces(false);
+IniFile::IniFile() : document_(std::make_unique<Document>()) { document_->ini.SetSpaces(false); }
+
+IniFile::IniFile(const QString& path) : IniFile() {
+  path_ = path;
   load();
 }
 
+IniFile IniFile::fromBytes(const QByteArray& bytes) {
+  IniFile ini;
+  ini.parse(bytes);
+  return ini;
+}
+
 IniFile::~IniFile() = default;
+IniFile::IniFile(IniFile&&) noexcept = default;
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
 void IniFile::load() {
   const QFileInfo info(path_);
   if (!info.exists()) return;
-  unreadable_ = true;
   if (info.isDir()) {
+    unreadable_ = true;
     readError_ = QStringLiteral("it is a directory");
     return;
   }
   QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) {
+  const auto unreadable = [&] {
+    unreadable_ = true;
     readError_ = QStringLiteral("it cannot be read (%1)").arg(file.errorString());
-    return;
-  }
+  };
+  if (!file.open(QIODevice::ReadOnly)) return unreadable();
   const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    readError_ = QStringLiteral("it cannot be read (%1)").arg(file.errorString());
-    return;
-  }
+  if (file.error() != QFileDevice::NoError) return unreadable();
+  parse(data);
+}
+
+void IniFile::parse(const QByteArray& data) {
+  unreadable_ = true;
   // SimpleIni stops at a NUL byte; what follows it would be lost on the next save.
   if (data.contains('\0')) {
     readError_ = QStringLiteral("it is not a text file");
@@ -160,49 +177,62 @@ double IniFile::readFloat(const char* section, const char* key, double def,
   return parseFloat(QString::fromUtf8(value), format).value_or(def);
 }
 
-bool IniFile::writeInteger(const char* section, const char* key, int32_t value, QString* error) {
-  return writeText(section, key, QByteArray::number(value), error);
+void IniFile::writeInteger(const char* section, const char* key, int32_t value) {
+  writeText(section, key, QByteArray::number(value));
 }
 
-bool IniFile::writeFloat(const char* section, const char* key, double value,
-                         const NumberFormat& format, QString* error) {
-  return writeText(section, key, formatGeneral(value, 15, format).toUtf8(), error);
+void IniFile::writeFloat(const char* section, const char* key, double value,
+                         const NumberFormat& format) {
+  writeText(section, key, formatGeneral(value, 15, format).toUtf8());
 }
 
-bool IniFile::writeText(const char* section, const char* key, const QByteArray& text,
-                        QString* error) {
-  const auto fail = [&](const QString& reason) {
-    if (error) *error = QStringLiteral("Cannot write %1: %2").arg(fileName(path_), reason);
-    return false;
-  };
-
+void IniFile::writeText(const char* section, const char* key, const QByteArray& text) {
   CSimpleIniA& ini = document_->ini;
   // Without multi-key, SetValue replaces the first value in place instead of
   // adding another; with it, Save writes every value of a repeated key.
   ini.SetMultiKey(false);
   const SI_Error set = ini.SetValue(section, key, text.constData());
   ini.SetMultiKey(true);
-  if (set < 0) return fail(QStringLiteral("out of memory"));
+  if (set < 0) writeError_ = QStringLiteral("out of memory");
+}
 
+std::optional<QByteArray> IniFile::toBytes() const {
+  std::string out;
+  if (document_->ini.Save(out, true) < 0) return std::nullopt;
+  QByteArray bytes(out.data(), static_cast<qsizetype>(out.size()));
+  // A key before every section whose name begins with the byte order mark
+  // must not open the text: the next reading would drop the mark as a
+  // signature and the key with it.
+  if (!document_->ini.IsUnicode() && bytes.startsWith(kByteOrderMark)) bytes.prepend('\n');
+  if (!document_->trailingComment.isEmpty()) {
+    bytes += '\n';
+    bytes += document_->trailingComment;
+  }
+  return bytes;
+}
+
+bool IniFile::save(QString* error) {
+  const auto fail = [&](const QString& reason) {
+    if (error) *error = QStringLiteral("Cannot write %1: %2").arg(fileName(path_), reason);
+    return false;
+  };
+  if (path_.isEmpty()) {
+    if (error) *error = QStringLiteral("Cannot write the settings: they belong to no file");
+    return false;
+  }
   // Saving over a file we could not read would wipe what it holds.
   if (unreadable_) return fail(readError_);
+  if (!writeError_.isEmpty()) return fail(writeError_);
+  const std::optional<QByteArray> out = toBytes();
+  if (!out) return fail(QStringLiteral("the settings could not be converted"));
 
-  std::string out;
-  if (ini.Save(out, true) < 0) return fail(QStringLiteral("the settings could not be converted"));
-  if (!document_->trailingComment.isEmpty()) {
-    out += '\n';
-    out.append(document_->trailingComment.constData(),
-               static_cast<std::size_t>(document_->trailingComment.size()));
-  }
-
-  // A temporary file renamed over the old one: a crash or a full disk never
-  // leaves half a file. Where the directory is read-only but the file is
-  // writable, the file is written in place instead.
+  // A temporary file beside it, renamed over the old one: a kill, a crash or
+  // a full disk never leaves half a file. Where the directory is read-only
+  // but the file is writable, the file is written in place instead.
   QSaveFile file(path_);
   file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-  const auto size = static_cast<qint64>(out.size());
-  if (file.write(out.data(), size) != size) {
+  if (file.write(*out) != out->size()) {
     const QString reason = file.errorString();
     file.cancelWriting();
     return fail(reason);

@@ -1,5 +1,7 @@
-// Feeds arbitrary bytes to the configuration file reading and to the number
-// parsers, and checks what must hold whatever the file holds.
+// Feeds arbitrary bytes to the configuration file through a real file, saves
+// it, and checks what must hold whatever the file holds; and feeds them to
+// the number parsers. Slower than the reading in memory (ini_parse_fuzz): it
+// writes and saves a file at every input.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -8,28 +10,25 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "config/configuration.h"
 #include "config/ini_file.h"
 #include "config/number_text.h"
+#include "fuzz_check.h"
 #include "number_formats.h"
 
 namespace {
 
-void check(bool condition) {
-  if (!condition) std::abort();
-}
 
 void checkNumbers(const QString& text) {
   if (const std::optional<int32_t> value = parseInteger(text))
-    check(parseInteger(QString::number(*value)) == value);
+    CHECK(parseInteger(QString::number(*value)) == value);
   for (const NumberFormat& format : {kPoint, kComma}) {
     const std::optional<double> value = parseFloat(text, format);
     if (!value || std::isnan(*value)) continue;
     // 17 digits hold every double: what is written reads back the same.
     const std::optional<double> again = parseFloat(formatGeneral(*value, 17, format), format);
-    check(again.has_value() && *again == *value);
+    CHECK(again.has_value() && *again == *value);
   }
 }
 
@@ -59,13 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IniFile ini(path);
     QString error;
     const bool written = writeLanguage(ini, 7, &error);
-    check(written != ini.isUnreadable());
+    CHECK(written != ini.isUnreadable());
     if (written) {
+      // The file holds exactly the document saved.
+      QFile file(path);
+      CHECK(file.open(QIODevice::ReadOnly) && file.readAll() == ini.toBytes());
       const IniFile reread(path);
-      check(!reread.isUnreadable());
-      check(reread.readInteger(kLanguageSection, "GLO_Idioma_Activo", 0) == 7);
+      CHECK(!reread.isUnreadable());
+      CHECK(reread.readInteger(kLanguageSection, "GLO_Idioma_Activo", 0) == 7);
     } else {
-      check(!error.isEmpty());
+      CHECK(!error.isEmpty());
     }
   }
 

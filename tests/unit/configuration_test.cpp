@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 #include <limits>
@@ -227,7 +228,7 @@ TEST(ConfigurationWrite, EachSaveWritesOnlyItsKeysInFirstWriteOrder) {
   EXPECT_EQ(reloaded.GLO_Idioma_Activo, 2);
 }
 
-TEST(ConfigurationWrite, ScreenSaveStopsAtTheFirstFailure) {
+TEST(ConfigurationWrite, FailedSavesReportAndChangeNoFlag) {
   ScopedWorkingDirectory dir;
   ASSERT_TRUE(QDir(dir.path()).mkdir(kConfigFileName));
   ConfigurationValues v = startWith();
@@ -237,9 +238,11 @@ TEST(ConfigurationWrite, ScreenSaveStopsAtTheFirstFailure) {
   EXPECT_FALSE(writeScreenData(ini, v, kPoint, &error));
   EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write Miravanta_Vision.INI: "))) << error.toStdString();
   EXPECT_EQ(v.GLO_Primera_Vez, 0);
-  // Only the first key reached the document before the save failed.
+  // Every key reached the document; only the file refused them.
   EXPECT_EQ(ini.readInteger(kScreenSection, "GLO_PANTALLA_Resolucion_H", -1), 1920);
-  EXPECT_EQ(ini.readInteger(kScreenSection, "GLO_PANTALLA_Resolucion_V", -1), -1);
+  EXPECT_EQ(ini.readInteger(kScreenSection, "GLO_Distancia_Exploracion", -1), 2500);
+  EXPECT_EQ(ini.readInteger(kFirstRunSection, "GLO_Primera_Vez", -1), 1);
+  EXPECT_TRUE(QFileInfo(dir.filePath(kConfigFileName)).isDir());
 
   error.clear();
   EXPECT_FALSE(writeOptotypeDefault(ini, v, &error));

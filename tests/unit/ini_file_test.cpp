@@ -11,11 +11,20 @@
 
 #include "config/configuration.h"
 #include "config/ini_file.h"
+#include "number_formats.h"
 #include "test_support.h"
 
 namespace {
 
 bool runningAsRoot() { return geteuid() == 0; }
+
+// One write and its save, as each save button does.
+bool writeAndSave(const QString& path, const char* section, const char* key, int32_t value,
+                  QString* error = nullptr) {
+  IniFile ini(path);
+  ini.writeInteger(section, key, value);
+  return ini.save(error);
+}
 
 struct ReadCase {
   const char* name;
@@ -54,9 +63,12 @@ TEST(IniFileRead, FindsValuesAndFallsBackToTheDefault) {
     SCOPED_TRACE(c.name);
     ScopedWorkingDirectory dir;
     dir.writeFile(kConfigFileName, c.text);
-    const IniFile ini(kConfigFileName);
-    EXPECT_FALSE(ini.isUnreadable());
-    EXPECT_EQ(ini.readInteger(c.section, c.key, -1), c.expected);
+    const IniFile fromFile(kConfigFileName);
+    const IniFile fromBytes = IniFile::fromBytes(c.text);
+    for (const IniFile* ini : {&fromFile, &fromBytes}) {
+      EXPECT_FALSE(ini->isUnreadable());
+      EXPECT_EQ(ini->readInteger(c.section, c.key, -1), c.expected);
+    }
   }
 }
 
@@ -86,9 +98,11 @@ TEST(IniFileRead, BinaryFilesNeverCrash) {
   dir.writeFile(kConfigFileName, withNul);
   IniFile ini(kConfigFileName);
   EXPECT_TRUE(ini.isUnreadable());
+  EXPECT_TRUE(IniFile::fromBytes(withNul).isUnreadable());
   EXPECT_EQ(ini.readInteger("S", "k", -1), -1);
+  ini.writeInteger("S", "k", 6);
   QString error;
-  EXPECT_FALSE(ini.writeInteger("S", "k", 6, &error));
+  EXPECT_FALSE(ini.save(&error));
   EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write Miravanta_Vision.INI: "))) << error.toStdString();
   EXPECT_EQ(dir.readFile(kConfigFileName), withNul);
 }
@@ -101,14 +115,36 @@ TEST(IniFileRead, MissingFileReadsEmptyAndIsNotCreated) {
   EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
 }
 
+TEST(IniFileMemory, WritesSerialiseAndReachNoFile) {
+  ScopedWorkingDirectory dir;
+  IniFile ini = IniFile::fromBytes("; top\n[S]\nk=1\n; end\n");
+  ini.writeInteger("S", "k", 2);
+  ini.writeInteger("T", "j", -3);
+  const std::optional<QByteArray> bytes = ini.toBytes();
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(nonEmptyLines(*bytes), (QList<QByteArray>{"; top", "[S]", "k=2", "[T]", "j=-3", "; end"}));
+  const IniFile again = IniFile::fromBytes(*bytes);
+  EXPECT_EQ(again.readInteger("s", "K", 0), 2);
+  EXPECT_EQ(again.readInteger("T", "j", 0), -3);
+
+  QString error;
+  EXPECT_FALSE(ini.save(&error));
+  EXPECT_EQ(error, QStringLiteral("Cannot write the settings: they belong to no file"));
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST(IniFileWrite, CreatesTheFileWithKeyEqualsValueLines) {
   ScopedWorkingDirectory dir;
   IniFile ini(kConfigFileName);
+  ini.writeInteger("B", "one", 1);
+  ini.writeInteger("A", "two", -2);
+  ini.writeFloat("B", "ratio", 6.5, NumberFormat{QLatin1Char(','), QLatin1Char('.')});
+  ini.writeInteger("B", "one", 11);
+  // The writes change only the document; the file comes with the save.
+  EXPECT_EQ(ini.readInteger("b", "ONE", 0), 11);
+  EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
   QString error;
-  ASSERT_TRUE(ini.writeInteger("B", "one", 1, &error)) << error.toStdString();
-  ASSERT_TRUE(ini.writeInteger("A", "two", -2, &error));
-  ASSERT_TRUE(ini.writeFloat("B", "ratio", 6.5, NumberFormat{QLatin1Char(','), QLatin1Char('.')}, &error));
-  ASSERT_TRUE(ini.writeInteger("B", "one", 11, &error));
+  ASSERT_TRUE(ini.save(&error)) << error.toStdString();
   EXPECT_TRUE(error.isEmpty());
   // Sections and keys in the order of their first write.
   EXPECT_EQ(nonEmptyLines(dir.readFile(kConfigFileName)),
@@ -135,10 +171,11 @@ TEST(IniFileWrite, KeepsEverythingElseOfTheFile) {
                 "\n"
                 "; the end\n");
   IniFile ini(kConfigFileName);
-  ASSERT_TRUE(ini.writeInteger("PANTALLA", "GLO_PANTALLA_Tamano_H", 550));
-  ASSERT_TRUE(ini.writeInteger("Pantalla", "new", 7));
-  ASSERT_TRUE(ini.writeInteger("Pantalla", "dup", 3));
-  ASSERT_TRUE(ini.writeInteger("Idioma", "GLO_Idioma_Activo", 2));
+  ini.writeInteger("PANTALLA", "GLO_PANTALLA_Tamano_H", 550);
+  ini.writeInteger("Pantalla", "new", 7);
+  ini.writeInteger("Pantalla", "dup", 3);
+  ini.writeInteger("Idioma", "GLO_Idioma_Activo", 2);
+  ASSERT_TRUE(ini.save());
   EXPECT_EQ(nonEmptyLines(dir.readFile(kConfigFileName)),
             (QList<QByteArray>{"; written by hand", "[Pantalla]", "; the width",
                                "glo_pantalla_tamano_h=550", "Other=x y z", "dup=3", "dup=2",
@@ -147,16 +184,33 @@ TEST(IniFileWrite, KeepsEverythingElseOfTheFile) {
 }
 
 TEST(IniFileWrite, OpenHeaderDoesNotGrowWithEachSave) {
+  for (const QByteArray& start : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+    SCOPED_TRACE(start.isEmpty() ? "plain" : "after a byte order mark");
+    ScopedWorkingDirectory dir;
+    dir.writeFile(kConfigFileName, start + "[Pantalla\nGLO_PANTALLA_Tamano_H=5\n");
+    ASSERT_TRUE(writeAndSave(kConfigFileName, "Idioma", "GLO_Idioma_Activo", 2));
+    const QByteArray once = dir.readFile(kConfigFileName);
+    ASSERT_TRUE(writeAndSave(kConfigFileName, "Idioma", "GLO_Idioma_Activo", 2));
+    EXPECT_EQ(dir.readFile(kConfigFileName), once);
+    const IniFile ini(kConfigFileName);
+    EXPECT_EQ(ini.readInteger("Pantalla", "GLO_PANTALLA_Tamano_H", -1), -1);
+    EXPECT_EQ(ini.readInteger("Idioma", "GLO_Idioma_Activo", -1), 2);
+    EXPECT_TRUE(once.contains("[Pantalla")) << once.toStdString();
+  }
+}
+
+TEST(IniFileWrite, KeyNamedFromAByteOrderMarkSurvivesTheNextReading) {
+  // Before every section, after a line that is dropped: the key would open
+  // the saved text, and the mark would be read as a signature.
   ScopedWorkingDirectory dir;
-  dir.writeFile(kConfigFileName, "[Pantalla\nGLO_PANTALLA_Tamano_H=5\n");
-  ASSERT_TRUE(IniFile(kConfigFileName).writeInteger("Idioma", "GLO_Idioma_Activo", 2));
-  const QByteArray once = dir.readFile(kConfigFileName);
-  ASSERT_TRUE(IniFile(kConfigFileName).writeInteger("Idioma", "GLO_Idioma_Activo", 2));
-  EXPECT_EQ(dir.readFile(kConfigFileName), once);
-  const IniFile ini(kConfigFileName);
-  EXPECT_EQ(ini.readInteger("Pantalla", "GLO_PANTALLA_Tamano_H", -1), -1);
-  EXPECT_EQ(ini.readInteger("Idioma", "GLO_Idioma_Activo", -1), 2);
-  EXPECT_TRUE(once.contains("[Pantalla")) << once.toStdString();
+  dir.writeFile(kConfigFileName, "junk\n\xEF\xBB\xBFk=1\n");
+  for (int save = 0; save < 2; ++save) {
+    SCOPED_TRACE(save);
+    ASSERT_TRUE(writeAndSave(kConfigFileName, "Idioma", "GLO_Idioma_Activo", 2));
+    const IniFile ini(kConfigFileName);
+    EXPECT_EQ(ini.readInteger("", "\xEF\xBB\xBFk", -1), 1);
+    EXPECT_EQ(ini.readInteger("", "k", -1), -1);
+  }
 }
 
 TEST(IniFileWrite, DirectoryInPlaceOfTheFile) {
@@ -165,8 +219,9 @@ TEST(IniFileWrite, DirectoryInPlaceOfTheFile) {
   IniFile ini(kConfigFileName);
   EXPECT_TRUE(ini.isUnreadable());
   EXPECT_EQ(ini.readInteger("S", "k", -1), -1);
+  ini.writeInteger("S", "k", 4);
   QString error;
-  EXPECT_FALSE(ini.writeInteger("S", "k", 4, &error));
+  EXPECT_FALSE(ini.save(&error));
   EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write Miravanta_Vision.INI: "))) << error.toStdString();
   EXPECT_EQ(ini.readInteger("S", "k", -1), 4);  // kept in memory
   EXPECT_TRUE(QFileInfo(dir.filePath(kConfigFileName)).isDir());
@@ -175,8 +230,9 @@ TEST(IniFileWrite, DirectoryInPlaceOfTheFile) {
 TEST(IniFileWrite, MissingDirectoryFailsAndKeepsTheValue) {
   ScopedWorkingDirectory dir;
   IniFile ini(QStringLiteral("absent/") + kConfigFileName);
+  ini.writeInteger("S", "k", 4);
   QString error;
-  EXPECT_FALSE(ini.writeInteger("S", "k", 4, &error));
+  EXPECT_FALSE(ini.save(&error));
   EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write Miravanta_Vision.INI: "))) << error.toStdString();
   EXPECT_GT(error.size(), qsizetype(sizeof("Cannot write Miravanta_Vision.INI: ")));
   EXPECT_EQ(ini.readInteger("S", "k", -1), 4);
@@ -190,8 +246,9 @@ TEST(IniFileWrite, FileWithoutReadPermission) {
   IniFile ini(kConfigFileName);
   EXPECT_TRUE(ini.isUnreadable());
   EXPECT_EQ(ini.readInteger("S", "k", -1), -1);
+  ini.writeInteger("T", "j", 1);
   QString error;
-  EXPECT_FALSE(ini.writeInteger("T", "j", 1, &error));
+  EXPECT_FALSE(ini.save(&error));
   EXPECT_TRUE(error.contains(QStringLiteral("Permission denied"))) << error.toStdString();
   chmod(QFile::encodeName(dir.filePath(kConfigFileName)).constData(), S_IRUSR | S_IWUSR);
   EXPECT_EQ(dir.readFile(kConfigFileName), "[S]\nk=5\n");
@@ -206,14 +263,14 @@ TEST(IniFileWrite, ReadOnlyDirectory) {
 
   readOnly();
   QString error;
-  EXPECT_FALSE(IniFile(kConfigFileName).writeInteger("S", "k", 1, &error));
+  EXPECT_FALSE(writeAndSave(kConfigFileName, "S", "k", 1, &error));
   EXPECT_EQ(error, QStringLiteral("Cannot write Miravanta_Vision.INI: Permission denied"));
   writable();
 
   // The file itself is writable: it is written in place.
   dir.writeFile(kConfigFileName, "[S]\nk=5\n");
   readOnly();
-  EXPECT_TRUE(IniFile(kConfigFileName).writeInteger("S", "k", 6, &error)) << error.toStdString();
+  EXPECT_TRUE(writeAndSave(kConfigFileName, "S", "k", 6, &error)) << error.toStdString();
   writable();
   EXPECT_EQ(IniFile(kConfigFileName).readInteger("S", "k", -1), 6);
 }

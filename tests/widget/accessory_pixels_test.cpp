@@ -11,6 +11,7 @@
 #include "accessories/near_cards.h"
 #include "platform/controls.h"
 #include "platform/rotating_picture.h"
+#include "config/configuration.h"
 #include "test_support.h"
 #include "window/main_window.h"
 
@@ -28,7 +29,7 @@ bool isDark(QRgb c) { return qGray(c) < 128; }
 
 struct Started {
   Started(const char* ratio, int distance) {
-    dir.writeFile("Miravanta_Vision.INI",
+    dir.writeFile(kConfigFileName,
                   QByteArray("[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Tamano_H=550\n"
                              "GLO_PANTALLA_Pixel_milimetro=") +
                       ratio + "\nGLO_Distancia_Exploracion=" + QByteArray::number(distance) +
