@@ -14,12 +14,13 @@ namespace {
 struct UtilityPage {
   const char* handler;
   int pageIndex;
+  bool turnsHelpBook;  // the help page always opens at its first sheet
 };
 
 constexpr UtilityPage kUtilityPages[] = {
-    {"BTNUtilidades_AyudaClick", page::Ayuda},
-    {"BTN_Utilidades_AcercaClick", page::Autor},
-    {"BTN_Utilidades_ConfiguracionClick", page::Configuracion},
+    {"BTNUtilidades_AyudaClick", page::Ayuda, true},
+    {"BTN_Utilidades_AcercaClick", page::Autor, false},
+    {"BTN_Utilidades_ConfiguracionClick", page::Configuracion, false},
 };
 
 constexpr char kBackHome[] = "BTN_VolverInicio_Ayuda";
@@ -29,12 +30,12 @@ constexpr char kBackHome[] = "BTN_VolverInicio_Ayuda";
 void registerUtilityHandlers(HandlerRegistry& registry, const ControlIndex& controls, const PageRoutes& routes,
                              const UtilityHooks& hooks) {
   for (const UtilityPage& u : kUtilityPages) {
-    const bool help = u.pageIndex == page::Ayuda;
-    registry.add(QString::fromLatin1(u.handler), [routes, hooks, help, index = u.pageIndex] {
+    const std::function<void()> turnBook = u.turnsHelpBook ? hooks.turnHelpBookToFirstSheet : nullptr;
+    registry.add(QString::fromLatin1(u.handler), [routes, turnBook, index = u.pageIndex] {
       routes.pages->setActivePage(routes.pages->page(index));
       routes.clearIndicators();
       routes.lightIndicator(index + 1);
-      if (help && hooks.turnHelpBookToFirstSheet) hooks.turnHelpBookToFirstSheet();
+      if (turnBook) turnBook();
     });
   }
   registry.add(QStringLiteral("BTN_SalirClick"), [close = hooks.closeWindow] { close(); });

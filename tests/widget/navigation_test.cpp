@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "navigation/bottom_bar.h"
+#include "navigation/key_map.h"
 #include "navigation/page_indicators.h"
 #include "navigation/page_table.h"
 #include "navigation/utility_handlers.h"
@@ -173,6 +174,21 @@ TEST_F(NavigationTest, BarButtonsStandOverTheirSquares) {
 }
 
 // Button n opens page n − 1 and lights indicator n, whichever page showed.
+// Tables reach handlers by name: a misspelt name would do nothing at all.
+TEST_F(NavigationTest, EveryNameTheTablesCallIsRegistered) {
+  const HandlerRegistry& handlers = window->handlers();
+  for (const BarButton& b : kBarButtons) {
+    EXPECT_TRUE(handlers.contains(QString::fromLatin1(b.name) + "Click")) << b.name;
+    if (b.opens) EXPECT_TRUE(handlers.contains(QString::fromLatin1(b.opens))) << b.opens;
+  }
+  for (const int letter : {Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_R, Qt::Key_T, Qt::Key_Y, Qt::Key_U, Qt::Key_I,
+                           Qt::Key_A, Qt::Key_S, Qt::Key_D, Qt::Key_Z}) {
+    const KeyCommand command = mapKey(letter, {}, 0);
+    EXPECT_TRUE(handlers.contains(QString::fromLatin1(command.handler))) << command.handler;
+  }
+  for (const QString& name : handlers.boundNames()) EXPECT_TRUE(handlers.contains(name)) << name.toStdString();
+}
+
 TEST_F(NavigationTest, EachBarButtonOpensItsPageAndLightsItsIndicator) {
   const struct {
     const char* button;
