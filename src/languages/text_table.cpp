@@ -20,8 +20,8 @@ const std::vector<TextRow>& textTable() {
   static const std::vector<TextRow> table = [] {
     std::vector<TextRow> rows;
     for (std::span<const TextRow> piece :
-         {homePageTexts(), configurationPageTexts(), helpBookTexts(), amslerIconTexts(), aboutTitleTexts(),
-          readingCardTexts()})
+         {homePageTexts(), configurationPageTexts(), helpBookTexts(), navigationBarTexts(), amslerIconTexts(),
+          aboutTitleTexts(), readingCardTexts()})
       rows.insert(rows.end(), piece.begin(), piece.end());
     return rows;
   }();

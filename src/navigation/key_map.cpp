@@ -24,6 +24,28 @@ constexpr Group kGroups[] = {
 constexpr uint32_t kFirstNumberRowCode = 10;
 constexpr uint32_t kLastNumberRowCode = 19;
 
+// The letters open the accessory pages in page order (Q … I) and the
+// utility pages (A, S, D); Z ends the program.
+struct LetterKey {
+  int key;
+  const char* handler;
+};
+
+constexpr LetterKey kLetters[] = {
+    {Qt::Key_Q, "BTN_Accesorios_DuocromeClick"},
+    {Qt::Key_W, "BTN_Navegacion_Astigmatismo_EsferaClick"},
+    {Qt::Key_E, "BTN_Navegacion_Astigmatismo_MaddoxClick"},
+    {Qt::Key_R, "BTN_Navegacion_Astigmatismo_RaubischekClick"},
+    {Qt::Key_T, "BTN_Navegacion_Cerca_TextoClick"},
+    {Qt::Key_Y, "BTN_Navegacion_Cerca_IletradoClick"},
+    {Qt::Key_U, "BTN_Navegacion_Amsler_NormalClick"},
+    {Qt::Key_I, "BTN_Navegacion_Amsler_EscotomaClick"},
+    {Qt::Key_A, "BTNUtilidades_AyudaClick"},
+    {Qt::Key_S, "BTN_Utilidades_AcercaClick"},
+    {Qt::Key_D, "BTN_Navegacion_ConfiguracionClick"},
+    {Qt::Key_Z, "BTN_SalirClick"},
+};
+
 // Digit d chooses the line of LogMAR 0.d: line 12 − d.
 int lineOfDigit(int digit) { return 12 - digit; }
 
@@ -52,6 +74,8 @@ KeyCommand mapKey(int key, Qt::KeyboardModifiers modifiers, uint32_t nativeScanC
   const bool keypad = modifiers & Qt::KeypadModifier;
   if (nativeScanCode == 0 && !keypad && key >= Qt::Key_0 && key <= Qt::Key_9)
     return {KeyCommand::Line, lineOfDigit(key - Qt::Key_0)};
+  for (const LetterKey& letter : kLetters)
+    if (key == letter.key) return {KeyCommand::Handler, 0, letter.handler};
   switch (key) {
     case Qt::Key_Escape: return {KeyCommand::Home, 0};
     case Qt::Key_Left: return {KeyCommand::Move, static_cast<int>(Arrow::Left)};

@@ -11,11 +11,13 @@ enum class Arrow { Left, Up, Right, Down };
 int arrowTarget(int pageIndex, Arrow arrow);
 
 struct KeyCommand {
-  enum Kind { None, Family, Line, Home, Move } kind = None;
+  enum Kind { None, Family, Line, Handler, Home, Move } kind = None;
   int value = 0;  // family 1..11, chart line 1..14, or the Arrow
+  const char* handler = nullptr;  // the handler a letter runs, by its name
 };
 
-// The key's place counts, not its character: the digits are the main
-// keyboard's number row whatever the layout or Shift, and modifiers are
-// ignored. `nativeScanCode` is the platform's code of the key, 0 if unknown.
+// The digits count by their place: the main keyboard's number row whatever
+// the layout or Shift. Letters count by their letter, whatever the modifiers
+// (Shift+A and Ctrl+A are A). `nativeScanCode` is the platform's code of the
+// key, 0 if unknown.
 KeyCommand mapKey(int key, Qt::KeyboardModifiers modifiers, uint32_t nativeScanCode);

@@ -25,9 +25,12 @@
 #include "languages/language_switch.h"
 #include "languages/text_table.h"
 #include "navigation/help_book.h"
+#include "navigation/bottom_bar.h"
 #include "navigation/key_map.h"
 #include "navigation/page_indicators.h"
 #include "navigation/page_table.h"
+#include "navigation/strip_handlers.h"
+#include "navigation/utility_handlers.h"
 #include "platform/align.h"
 #include "platform/centring.h"
 #include "platform/control_index.h"
@@ -79,6 +82,7 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   for (const char* name : kPageNames) PAGE_Miravanta->addPage(QString::fromLatin1(name));
 
   indicators_ = std::make_unique<PageIndicators>(footer_->PAN_Barra_Navegacion_Senaladores);
+  bottomBar_ = std::make_unique<BottomBar>(footer_->PAN_Barra_Navegacion);
   homeRows_ = std::make_unique<HomeRows>(PAGE_Miravanta->page(page::Inicio));
   homeTools_ = std::make_unique<HomeTools>(PAGE_Miravanta->page(page::Inicio));
   about_ = std::make_unique<AboutPage>(PAGE_Miravanta->page(page::Autor));
@@ -108,7 +112,7 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   resolveCentring(controls);
   languages_ = std::make_unique<LanguageSwitch>(textTable(), controls);
   languages_->applyDesignTexts();
-  bindHandlers();
+  bindHandlers(controls);
 
   new KeyPreview(this, [this](const QKeyEvent& key) { FormKeyUp(key); });
   // Enabled in the design: it counts from the moment the window is loaded.
@@ -125,7 +129,7 @@ void TFRM_MiravantaVision::resolveCentring(const ControlIndex& controls) {
     centring_.push_back({controls.at(row.control), controls.at(row.container), row.axes == CentringAxes::Both});
 }
 
-void TFRM_MiravantaVision::bindHandlers() {
+void TFRM_MiravantaVision::bindHandlers(const ControlIndex& controls) {
   for (std::size_t i = 0; i < cellPictures_.size(); ++i)
     if (!cellPictures_[i])
       throw std::logic_error(std::string("no page built the cell ") + kOptotypeCells[i].picture);
@@ -144,6 +148,14 @@ void TFRM_MiravantaVision::bindHandlers() {
   nearCards_->registerHandlers(handlers_, opening);
   amsler_->registerHandlers(handlers_, opening);
   helpBook_->registerHandlers(handlers_);
+  const PageRoutes routes{PAGE_Miravanta, [this] { Barra_Navegacion_Inferior_QuitaColores(); },
+                          [this] { Barra_Navegacion_inferior_PoneColores(); }, [this](int n) { indicators_->light(n); }};
+  bottomBar_->registerHandlers(handlers_, routes);
+  registerStripHandlers(handlers_, controls, routes);
+  UtilityHooks utilities;
+  utilities.closeWindow = [this] { close(); };
+  utilities.turnHelpBookToFirstSheet = [this] { helpBook_->showFirstSheet(); };
+  registerUtilityHandlers(handlers_, controls, routes, utilities);
   for (int i = 0; i < kPageCount; ++i)
     handlers_.add(QLatin1String(kPageNames[i]) + QLatin1String("Enter"), [this, i] { pageEnter(i); });
   connect(PAGE_Miravanta, &PageControl::pageEntered, this,
@@ -274,6 +286,8 @@ void TFRM_MiravantaVision::FormKeyUp(const QKeyEvent& key) {
   switch (command.kind) {
     case KeyCommand::Family: chooseFamily(command.value); break;
     case KeyCommand::Line: chooseLine(command.value); break;
+    // Z closes the window here; the window lives on to the end of this call.
+    case KeyCommand::Handler: handlers_.run(QLatin1String(command.handler)); break;
     case KeyCommand::Home: PAGE_Miravanta->setActivePage(PAGE_Miravanta->page(page::Inicio)); break;
     case KeyCommand::Move: {
       const int target = arrowTarget(PAGE_Miravanta->pageIndex(), static_cast<Arrow>(command.value));

@@ -19,6 +19,7 @@ namespace optotypes {
 class OutlineBuilder;
 }
 class AmslerPages;
+class BottomBar;
 class AstigmatismPages;
 class NearCards;
 class ControlIndex;
@@ -120,6 +121,7 @@ class TFRM_MiravantaVision : public QWidget {
   AboutPage& about() const { return *about_; }
   PageIndicators& indicators() const { return *indicators_; }
   HelpBook& helpBook() const { return *helpBook_; }
+  BottomBar& bottomBar() const { return *bottomBar_; }
   // The picture of each cell, in the order of the cell table.
   const CellPictures& optotypePictures() const { return cellPictures_; }
 
@@ -131,7 +133,7 @@ class TFRM_MiravantaVision : public QWidget {
   void showConfiguration();
   QSize screenSize() const;
   void resolveCentring(const ControlIndex& controls);
-  void bindHandlers();
+  void bindHandlers(const ControlIndex& controls);
 
   WindowOptions options_;
   std::unique_ptr<optotypes::OutlineBuilder> outlines_;
@@ -150,6 +152,7 @@ class TFRM_MiravantaVision : public QWidget {
   std::unique_ptr<LanguageSwitch> languages_;
   std::unique_ptr<PageIndicators> indicators_;
   std::unique_ptr<HelpBook> helpBook_;
+  std::unique_ptr<BottomBar> bottomBar_;
   CellPictures cellPictures_{};
   HandlerRegistry handlers_;
   struct Placement {

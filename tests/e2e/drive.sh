@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the program in the X server that xvfb-run started, plays the steps,
-# and reports what it saw. Steps: key:NAME, click:X,Y (the left button at that
-# screen point), wait:SECONDS, shot:NAME (a PNG of the screen into the output
+# and reports what it saw. Steps: key:NAME, click:X,Y (the left button at
+# that point of the window, then the pointer moves off to its corner, where
+# no hint shows), wait:SECONDS, shot:NAME (a PNG of the screen into the output
 # folder), geometry (prints "GEOMETRY x y w h" and the title).
 set -u
 binary=$1 out=$2
@@ -20,7 +21,10 @@ xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 for step in "$@"; do
   case "$step" in
     key:*) xdotool key "${step#key:}"; sleep 0.25 ;;
-    click:*) point=${step#click:}; xdotool mousemove "${point%,*}" "${point#*,}" click 1; sleep 0.25 ;;
+    click:*)
+      at=${step#click:}
+      xdotool mousemove --window "$wid" "${at%,*}" "${at#*,}" click 1 mousemove --window "$wid" 1 1
+      sleep 0.25 ;;
     wait:*) sleep "${step#wait:}" ;;
     shot:*) sleep 0.2; import -window root "$out/${step#shot:}.png" ;;
     geometry)

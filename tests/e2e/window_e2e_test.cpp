@@ -3,47 +3,18 @@
 #include <QDir>
 #include <QHash>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "config/configuration.h"
+#include "e2e_support.h"
 #include "test_support.h"
 
 namespace {
 
-struct Session {
-  QString output;
-  bool finished = false;
-};
-
-// Starts a private X server at 1920 × 1080 and plays `steps` in it, with the
-// program's working directory `dir` and screenshots written to `shots`.
-Session play(const QString& dir, const QString& shots, const QStringList& steps) {
-  QProcess process;
-  process.setWorkingDirectory(dir);
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  process.setProcessEnvironment(env);
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(QStringLiteral("xvfb-run"),
-                QStringList{"-a", "-s", "-screen 0 1920x1080x24", "bash", MIRAVANTA_E2E_DRIVER,
-                            MIRAVANTA_BINARY, shots} + steps);
-  Session run;
-  run.finished = process.waitForFinished(120000);
-  run.output = QString::fromLocal8Bit(process.readAll());
-  return run;
-}
-
 class EndToEnd : public ::testing::Test {
  protected:
-  // Without an X server and the tools that drive it these tests cannot check
-  // anything, and that must show as a failure.
-  void SetUp() override {
-    for (const char* tool : {"xvfb-run", "Xvfb", "xdotool", "import"})
-      ASSERT_EQ(QProcess::execute(QStringLiteral("sh"), {"-c", QStringLiteral("command -v %1 >/dev/null").arg(tool)}), 0)
-          << tool << " is missing";
-  }
+  void SetUp() override { ASSERT_TRUE(xToolsPresent()); }
   ScopedWorkingDirectory dir;
   QString shots() const { return dir.filePath(QStringLiteral("shots")); }
 };
@@ -55,18 +26,6 @@ TEST_F(EndToEnd, WindowOpensCentredAndWritesNothing) {
   EXPECT_TRUE(run.output.contains(QStringLiteral("TITLE Corvalunda - Visión"))) << run.output.toStdString();
   EXPECT_TRUE(run.output.contains(QStringLiteral("DONE")));
   EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
-}
-
-bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 60; }
-
-// The window's client origin on the 1920 × 1080 screen, and the page's in it.
-const QPoint kPageOrigin(320 + 4, 140 + 4);
-
-void expectIndicatorOfPage(const QImage& screen, int page, const std::string& where) {
-  for (int n = 1; n <= 26; ++n) {
-    const QPoint centre(320 + 340 + 23 * (n - 1) + 11, 140 + 736 + 15 + 25 + 5);
-    EXPECT_EQ(isYellow(screen.pixel(centre)), n == page + 1) << where << ": indicator " << n;
-  }
 }
 
 // Every optotype of the line covers exactly its square in the screenshot,
@@ -117,10 +76,10 @@ TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
   expectIndicatorOfPage(duochrome, 18, "duochrome");
 }
 
-// The screen point of a control of the configuration page: the screen
+// The window point of a control of the configuration page: the screen
 // group's client area begins 15 + 2, 15 + 24 pixels into the page.
 QString clickInScreenGroup(int left, int top, int width, int height) {
-  const QPoint client = kPageOrigin + QPoint(15 + 2, 15 + 24);
+  const QPoint client = kPageOrigin - kWindowOrigin + QPoint(15 + 2, 15 + 24);
   return QStringLiteral("click:%1,%2").arg(client.x() + left + width / 2).arg(client.y() + top + height / 2);
 }
 
@@ -145,10 +104,13 @@ TEST_F(EndToEnd, CalibrationSavedSizesTheChartNowAndAtTheNextStart) {
   // warning must leave the focus in the edit; then 400 × 225 mm at 3000 mm.
   // The warning waits for the timer's first tick, 3 s after the start, which
   // would hide it at once.
-  QStringList steps = {"key:1", "key:Up", "key:Num_Lock", "wait:3", sizeH, "key:ctrl+a", "key:BackSpace",
-                       calculate, "shot:warning"};
-  steps << keypad("400") << sizeV << "key:ctrl+a" << keypad("225") << calculate << distance << "key:ctrl+a"
-        << keypad("3000") << save << "key:Escape" << "key:9" << "shot:saved";
+  // Ctrl+A would open the help page like A: an edit is emptied from its end.
+  const QStringList empty = {"key:End", "key:BackSpace", "key:BackSpace", "key:BackSpace", "key:BackSpace",
+                             "key:BackSpace", "key:BackSpace"};
+  QStringList steps = {"key:1", "key:Up", "key:Num_Lock", "wait:3", sizeH};
+  steps << empty << calculate << "shot:warning";
+  steps << keypad("400") << sizeV << empty << keypad("225") << calculate << distance << empty << keypad("3000")
+        << save << "key:Escape" << "key:9" << "shot:saved";
   const Session first = play(dir.path(), shots(), steps);
   ASSERT_TRUE(first.finished && first.output.contains(QStringLiteral("DONE"))) << first.output.toStdString();
 

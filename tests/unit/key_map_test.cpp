@@ -73,4 +73,42 @@ TEST(KeyMap, KeysAndWhatTheyMean) {
   }
 }
 
+TEST(KeyMap, LettersRunTheirHandlersWhateverTheModifiers) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    uint32_t scanCode;
+    const char* handler;  // nullptr: the letter is not in the map
+  } cases[] = {
+      {Qt::Key_Q, {}, 24, "BTN_Accesorios_DuocromeClick"},
+      {Qt::Key_W, {}, 25, "BTN_Navegacion_Astigmatismo_EsferaClick"},
+      {Qt::Key_E, {}, 26, "BTN_Navegacion_Astigmatismo_MaddoxClick"},
+      {Qt::Key_R, {}, 27, "BTN_Navegacion_Astigmatismo_RaubischekClick"},
+      {Qt::Key_T, {}, 28, "BTN_Navegacion_Cerca_TextoClick"},
+      {Qt::Key_Y, {}, 29, "BTN_Navegacion_Cerca_IletradoClick"},
+      {Qt::Key_U, {}, 30, "BTN_Navegacion_Amsler_NormalClick"},
+      {Qt::Key_I, {}, 31, "BTN_Navegacion_Amsler_EscotomaClick"},
+      {Qt::Key_A, {}, 38, "BTNUtilidades_AyudaClick"},
+      {Qt::Key_A, Qt::ShiftModifier, 38, "BTNUtilidades_AyudaClick"},
+      {Qt::Key_A, Qt::ControlModifier, 38, "BTNUtilidades_AyudaClick"},
+      {Qt::Key_S, Qt::AltModifier, 39, "BTN_Utilidades_AcercaClick"},
+      {Qt::Key_D, {}, 40, "BTN_Navegacion_ConfiguracionClick"},
+      {Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier, 52, "BTN_SalirClick"},
+      // On an AZERTY keyboard the key in Q's place is A: the letter counts.
+      {Qt::Key_A, {}, 24, "BTNUtilidades_AyudaClick"},
+      {Qt::Key_O, {}, 32, nullptr},
+      {Qt::Key_F, {}, 41, nullptr},
+      {Qt::Key_X, {}, 53, nullptr},
+  };
+  for (const Case& c : cases) {
+    const KeyCommand command = mapKey(c.key, c.modifiers, c.scanCode);
+    if (!c.handler) {
+      EXPECT_EQ(command.kind, KeyCommand::None) << "key " << std::hex << c.key;
+      continue;
+    }
+    EXPECT_EQ(command.kind, KeyCommand::Handler) << "key " << std::hex << c.key;
+    EXPECT_STREQ(command.handler, c.handler) << "key " << std::hex << c.key;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// Running the real program in a private X server and reading its screenshots.
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <string>
+
+struct Session {
+  QString output;
+  bool finished = false;
+};
+
+// Starts a private X server at 1920 × 1080 and plays `steps` in it (see
+// drive.sh), with the program's working directory `dir` and screenshots
+// written to `shots`.
+Session play(const QString& dir, const QString& shots, const QStringList& steps);
+
+// Without an X server and the tools that drive it these tests cannot check
+// anything, and that must show as a failure: names the first tool missing.
+::testing::AssertionResult xToolsPresent();
+
+bool isYellow(QRgb c);
+
+// The window's client origin on the screen, and the page's in it.
+inline const QPoint kWindowOrigin(320, 140);
+inline const QPoint kPageOrigin = kWindowOrigin + QPoint(4, 4);
+
+// Expects exactly the indicator of `page` yellow on `screen`.
+void expectIndicatorOfPage(const QImage& screen, int page, const std::string& where);

@@ -1,0 +1,174 @@
+// The real program in a real X server: every page reached by its bar button
+// and by its letter key, told apart on the screenshot by its indicator and by
+// a few pixels only that page shows.
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "config/configuration.h"
+#include "e2e_support.h"
+#include "test_support.h"
+
+namespace {
+
+// Family 2 (the E, which fills its cell) saved with a 1920 px over 550 mm
+// screen at 2500 mm.
+constexpr char kSavedScreen[] =
+    "[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Resolucion_V=1080\n"
+    "GLO_PANTALLA_Tamano_H=550\nGLO_PANTALLA_Tamano_V=320\n"
+    "GLO_PANTALLA_Pixel_milimetro=3.49090909957886\nGLO_Distancia_Exploracion=2500\n"
+    "[Configuracion]\nGLO_Primera_Vez=1\n[Optotipos]\nGLO_OPT_Optotipo_Defecto=2\n";
+
+// The stored lefts of the 26 bar buttons, 22 px wide.
+constexpr int kButtonLefts[26] = {0,   22,  45,  69,  92,  115, 137, 161, 183, 206, 229, 252, 276,
+                                  298, 321, 345, 367, 390, 413, 436, 460, 483, 506, 529, 551, 575};
+
+QColor at(const QImage& screen, int x, int y) { return QColor(screen.pixel(kPageOrigin + QPoint(x, y))); }
+
+bool anyYellow(const QImage& screen, const QRect& area) {
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (isYellow(screen.pixel(kPageOrigin + QPoint(x, y)))) return true;
+  return false;
+}
+
+bool isDark(const QColor& c) { return qGray(c.rgb()) < 128; }
+
+// The runs of dark pixels along the page's row `y` (x from `from` to `to`), or
+// along its column `x` when `vertical`.
+int darkRuns(const QImage& screen, bool vertical, int line, int from, int to) {
+  int runs = 0;
+  bool inRun = false;
+  for (int i = from; i <= to; ++i) {
+    const bool dark = vertical ? isDark(at(screen, line, i)) : isDark(at(screen, i, line));
+    runs += dark && !inRun;
+    inRun = dark;
+  }
+  return runs;
+}
+
+int longestDarkRun(const QImage& screen, int x, int from, int to) {
+  int longest = 0, run = 0;
+  for (int y = from; y <= to; ++y) {
+    run = isDark(at(screen, x, y)) ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// What only page `page` shows, in page coordinates.
+void expectSignatureOfPage(const QImage& s, int page, const std::string& where) {
+  SCOPED_TRACE(where);
+  const QColor white(Qt::white);
+  const QColor strip(0xF0, 0xF0, 0xF0);
+  switch (page) {
+    case 0:  // the chosen family's label is marked yellow
+      EXPECT_TRUE(anyYellow(s, QRect(0, 0, 1272, 200)));
+      EXPECT_EQ(at(s, 10, 10), white);
+      break;
+    case 1:  // no strip, no frame and no group in the margin beside the help panel
+      for (const QPoint p : {QPoint(10, 10), QPoint(15, 300), QPoint(30, 100), QPoint(1265, 10)})
+        EXPECT_EQ(at(s, p.x(), p.y()), white) << p.x() << "," << p.y();
+      EXPECT_FALSE(anyYellow(s, QRect(0, 0, 50, 700)));
+      break;
+    case 2:  // the about group's frame at 15 px from the page's left
+      EXPECT_EQ(at(s, 15, 300), QColor(0x80, 0x80, 0x80));
+      EXPECT_EQ(at(s, 30, 100), white);
+      break;
+    case 3:  // the screen group in silver
+      EXPECT_EQ(at(s, 30, 100), QColor(0xC0, 0xC0, 0xC0));
+      break;
+    case 18:  // green left half, red right half
+      EXPECT_EQ(at(s, 10, 10), QColor(0, 0x80, 0));
+      EXPECT_EQ(at(s, 1265, 10), QColor(0xFF, 0, 0));
+      break;
+    case 19:  // the dial: spokes every 15 degrees meeting at its centre
+      EXPECT_TRUE(isDark(at(s, 635, 363)));
+      EXPECT_TRUE(isDark(at(s, 755, 363)));
+      EXPECT_TRUE(isDark(at(s, 635, 243)));
+      EXPECT_EQ(at(s, 754, 347), white);
+      break;
+    case 20:  // the Maddox figure's grey disc
+      EXPECT_EQ(at(s, 635, 300), QColor(228, 228, 228));
+      EXPECT_EQ(at(s, 560, 420), QColor(228, 228, 228));
+      break;
+    case 21:  // the Raubitscheck figure's dotted upright
+      EXPECT_GE(darkRuns(s, true, 635, 150, 320), 12);
+      break;
+    case 22:  // the reading card: its last word, big, and nothing off its middle
+      EXPECT_GE(longestDarkRun(s, 635, 550, 600), 3);
+      EXPECT_EQ(longestDarkRun(s, 400, 0, 727), 0);
+      break;
+    case 23:  // the letter card: its biggest letters at its foot
+      EXPECT_GE(longestDarkRun(s, 400, 550, 700), 30);
+      break;
+    case 24:  // the Amsler grid: lines both ways
+      EXPECT_GE(darkRuns(s, false, 140, 300, 970), 15);
+      EXPECT_GE(darkRuns(s, true, 627, 40, 400), 15);
+      break;
+    case 25:  // the scotoma grid: lines across only
+      EXPECT_LE(darkRuns(s, false, 140, 300, 970), 2);
+      EXPECT_GE(darkRuns(s, true, 627, 40, 400), 15);
+      break;
+    default: {
+      ASSERT_GE(page, 4);
+      ASSERT_LE(page, 17);
+      // Grey strips at both sides, and between them the line's optotypes.
+      EXPECT_EQ(at(s, 10, 10), strip);
+      EXPECT_EQ(at(s, 1265, 10), strip);
+      const QRect ink = inkBox(s, QRect(kPageOrigin + QPoint(131, 0), QSize(1010, 728)));
+      EXPECT_EQ(ink.height(), kExampleLines[page - 4].height);
+    }
+  }
+}
+
+class NavigationEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(xToolsPresent());
+    dir.writeFile(kConfigFileName, kSavedScreen);
+    QDir().mkpath(shots());
+  }
+  QString shots() const { return dir.filePath(QStringLiteral("shots")); }
+  QImage shot(const QString& name) const { return QImage(QDir(shots()).filePath(name + ".png")); }
+
+  ScopedWorkingDirectory dir;
+};
+
+TEST_F(NavigationEndToEnd, EveryBarButtonOpensItsPage) {
+  QStringList steps;
+  for (int n = 1; n <= 26; ++n) {
+    // The bar: its container centred in the footer, under the 736-px page control.
+    const QPoint button(340 + kButtonLefts[n - 1] + 11, 736 + 15 + 12);
+    steps << QStringLiteral("click:%1,%2").arg(button.x()).arg(button.y()) << QStringLiteral("shot:bar%1").arg(n);
+  }
+  const Session run = play(dir.path(), shots(), steps);
+  ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
+  for (int n = 1; n <= 26; ++n) {
+    const QImage screen = shot(QStringLiteral("bar%1").arg(n));
+    ASSERT_FALSE(screen.isNull()) << n;
+    const std::string where = "bar button " + std::to_string(n);
+    expectIndicatorOfPage(screen, n - 1, where);
+    expectSignatureOfPage(screen, n - 1, where);
+  }
+}
+
+TEST_F(NavigationEndToEnd, LetterKeysOpenTheirPages) {
+  const struct {
+    const char* key;
+    int page;
+  } keys[] = {{"q", 18}, {"w", 19}, {"e", 20}, {"r", 21}, {"t", 22}, {"y", 23}, {"u", 24}, {"i", 25},
+              {"d", 3},  {"s", 2},  {"a", 1},  {"shift+s", 2}, {"ctrl+w", 19}};
+  QStringList steps;
+  for (const auto& k : keys) steps << QStringLiteral("key:%1").arg(k.key) << QStringLiteral("shot:key_%1").arg(k.key);
+  const Session run = play(dir.path(), shots(), steps);
+  ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
+  for (const auto& k : keys) {
+    const QImage screen = shot(QStringLiteral("key_%1").arg(k.key));
+    ASSERT_FALSE(screen.isNull()) << k.key;
+    expectIndicatorOfPage(screen, k.page, std::string("key ") + k.key);
+    expectSignatureOfPage(screen, k.page, std::string("key ") + k.key);
+  }
+}
+
+}  // namespace
