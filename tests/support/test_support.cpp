@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include "navigation/page_indicators.h"
+
 #include <QFile>
 #include <QTest>
 #include <QWidget>
@@ -65,3 +67,16 @@ const ExampleLine kExampleLines[14] = {
     {10, 11, 20, 225, 528, 358, 205},  {11, 11, 16, 175, 552, 360, 159}, {12, 11, 13, 141, 570, 362, 128},
     {13, 11, 10, 112, 584, 363, 102},  {14, 11, 8, 88, 596, 364, 80},
 };
+
+std::vector<int> litIndicators(const PageIndicators& indicators) {
+  std::vector<int> numbers;
+  const auto all = indicators.lit();
+  for (int i = 0; i < kPageCount; ++i)
+    if (all[i]) numbers.push_back(i + 1);
+  return numbers;
+}
+
+QByteArray savedLanguageFile(int language) {
+  return QByteArray("[Configuracion]\nGLO_Primera_Vez=1\n[Idioma]\nGLO_Idioma_Activo=") + QByteArray::number(language) +
+         "\n";
+}

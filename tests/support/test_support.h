@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "number_formats.h"
 
@@ -52,3 +53,11 @@ struct ExampleLine {
   int lastCellLeft;   // the closing empty cell, which most lines push to the right edge
 };
 extern const ExampleLine kExampleLines[14];
+
+class PageIndicators;
+// The numbers (1..26) of the indicators now lit.
+std::vector<int> litIndicators(const PageIndicators& indicators);
+
+// A configuration file whose screen data were saved once, with `language`
+// as the interface language.
+QByteArray savedLanguageFile(int language);

@@ -30,13 +30,7 @@ class AccessoryPagesTest : public ::testing::Test {
 
   AstigmatismPages& astigmatism() { return window.astigmatism(); }
   int page() const { return window.PAGE_Miravanta->pageIndex(); }
-  std::vector<int> litIndicators() const {
-    std::vector<int> lit;
-    const auto all = window.indicators().lit();
-    for (int i = 0; i < kPageCount; ++i)
-      if (all[i]) lit.push_back(i + 1);
-    return lit;
-  }
+  std::vector<int> litIndicators() const { return ::litIndicators(window.indicators()); }
   QWidget* widget(const QString& name) {
     auto* w = window.findChild<QWidget*>(name);
     if (!w) ADD_FAILURE() << "no control named " << name.toStdString();

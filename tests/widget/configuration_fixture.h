@@ -14,10 +14,9 @@
 #include "platform/notifications.h"
 #include "platform/page_control.h"
 #include "platform/popup_notifier.h"
+#include "config/configuration.h"
 #include "test_support.h"
 #include "window/main_window.h"
-
-inline constexpr char kIniName[] = "Miravanta_Vision.INI";
 
 class ConfigurationFixture : public ::testing::Test {
  protected:
@@ -27,7 +26,7 @@ class ConfigurationFixture : public ::testing::Test {
   std::unique_ptr<TFRM_MiravantaVision> window;
 
   void start(const QByteArray& ini = {}) {
-    if (!ini.isEmpty()) dir.writeFile(kIniName, ini);
+    if (!ini.isEmpty()) dir.writeFile(kConfigFileName, ini);
     WindowOptions options;
     options.numberFormat.decimalSeparator = QLatin1Char('.');
     options.numberFormat.thousandSeparator = QLatin1Char(',');
@@ -60,5 +59,5 @@ class ConfigurationFixture : public ::testing::Test {
   PopupNotifier* popup() const { return window->notifications().Notificador_General; }
   QString popupText() const { return popup()->textLabel()->text(); }
   bool popupShown() const { return popup()->isVisible(); }
-  QByteArray file() const { return dir.readFile(kIniName); }
+  QByteArray file() const { return dir.readFile(kConfigFileName); }
 };

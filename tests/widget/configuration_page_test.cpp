@@ -8,6 +8,7 @@
 #include "languages/text_rows.h"
 #include "navigation/page_table.h"
 #include "platform/page_control.h"
+#include "config/configuration.h"
 #include "test_support.h"
 #include "platform/controls.h"
 #include "window/main_window.h"
@@ -118,7 +119,7 @@ TEST(ConfigurationPage, EveryHandlerOfThePageIsRegistered) {
 
 TEST(ConfigurationPage, TheLanguageSaveBeforeAnyPickActivatesSpanish) {
   ScopedWorkingDirectory dir;
-  dir.writeFile("Miravanta_Vision.INI", "[Configuracion]\nGLO_Primera_Vez=1\n[Idioma]\nGLO_Idioma_Activo=2\n");
+  dir.writeFile(kConfigFileName, savedLanguageFile(2));
   TFRM_MiravantaVision window;
   ASSERT_EQ(window.GLO.GLO_Idioma_Activo, 2);
   window.runHandler("BTN_Configuracion_IdiomaClick");

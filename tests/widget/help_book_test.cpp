@@ -24,9 +24,7 @@ namespace {
 class HelpBookTest : public ::testing::Test {
  protected:
   void start(int language) {
-    dir.writeFile(QString::fromLatin1(kConfigFileName),
-                  QByteArray("[Configuracion]\nGLO_Primera_Vez=1\n[Idioma]\nGLO_Idioma_Activo=") +
-                      QByteArray::number(language) + "\n");
+    dir.writeFile(QString::fromLatin1(kConfigFileName), savedLanguageFile(language));
     window = std::make_unique<TFRM_MiravantaVision>();
   }
   void SetUp() override { start(1); }
@@ -59,13 +57,7 @@ class HelpBookTest : public ::testing::Test {
     window->GLO.GLO_Idioma_Activo = language;
     window->Inicializar_Idioma();
   }
-  std::vector<int> litIndicators() const {
-    std::vector<int> lit;
-    const auto all = window->indicators().lit();
-    for (int i = 0; i < kPageCount; ++i)
-      if (all[i]) lit.push_back(i + 1);
-    return lit;
-  }
+  std::vector<int> litIndicators() const { return ::litIndicators(window->indicators()); }
 
   ScopedWorkingDirectory dir;
   std::unique_ptr<TFRM_MiravantaVision> window;

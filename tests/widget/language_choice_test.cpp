@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr char kIniName[] = "Miravanta_Vision.INI";
 
 // The saved-data messages of the first three languages.
 const char* const kMessages[] = {"Datos Salvados correctamente", "Data Saved correctly",
@@ -70,7 +69,7 @@ class LanguageGroup : public ::testing::Test {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
   }
   void save() { QTest::mouseClick(group.BTN_Configuracion_Idioma, Qt::LeftButton); }
-  QByteArray file() const { return dir.readFile(kIniName); }
+  QByteArray file() const { return dir.readFile(kConfigFileName); }
   QString popupText() const { return notifications.Notificador_General->textLabel()->text(); }
 };
 
@@ -127,7 +126,7 @@ TEST_F(LanguageGroup, TheThirdItemSavedGivesFrench) {
   // Picking alone changes nothing but the highlight.
   EXPECT_EQ(switches, 1);
   EXPECT_EQ(group.LBL_Configuracion_Idioma->text(), QStringLiteral("Español"));
-  EXPECT_FALSE(QFile::exists(dir.filePath(kIniName)));
+  EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
 
   save();
   EXPECT_EQ(GLO.GLO_Idioma_Activo, 3);
@@ -157,14 +156,14 @@ TEST_F(LanguageGroup, WithNoItemSelectedNothingIsActivatedOrWritten) {
   EXPECT_EQ(GLO.GLO_Idioma_Activo, 2);
   EXPECT_EQ(switches, 0);
   EXPECT_EQ(group.LBL_Configuracion_Idioma->text(), QStringLiteral("Español"));
-  EXPECT_FALSE(QFile::exists(dir.filePath(kIniName)));
+  EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
   EXPECT_TRUE(notifications.Notificador_General->isVisible());
   EXPECT_EQ(popupText(), QStringLiteral("No hay ningún idioma seleccionado en la lista: no se ha activado ni "
                                         "guardado nada"));
 }
 
 TEST_F(LanguageGroup, AFailedWriteSaysTheLanguageIsActiveButNotSaved) {
-  ASSERT_TRUE(QDir(dir.path()).mkdir(kIniName));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(kConfigFileName));
   clickItem(2);
   save();
   EXPECT_EQ(GLO.GLO_Idioma_Activo, 3);
@@ -173,7 +172,7 @@ TEST_F(LanguageGroup, AFailedWriteSaysTheLanguageIsActiveButNotSaved) {
   EXPECT_TRUE(notifications.Notificador_General->isVisible());
   EXPECT_EQ(popupText(),
             QStringLiteral("El idioma está activo, pero no se ha podido guardar en Miravanta_Vision.INI"));
-  EXPECT_TRUE(QFileInfo(dir.filePath(kIniName)).isDir());
+  EXPECT_TRUE(QFileInfo(dir.filePath(kConfigFileName)).isDir());
 }
 
 // The same on the real window, with its own language switch.
@@ -184,8 +183,7 @@ class LanguageOnTheWindow : public ::testing::Test {
   LanguageChoice& group() const { return window->languageChoice(); }
 
   void startIn(int language) {
-    dir.writeFile(kIniName, QByteArray("[Configuracion]\nGLO_Primera_Vez=1\n[Idioma]\nGLO_Idioma_Activo=") +
-                                QByteArray::number(language) + "\n");
+    dir.writeFile(kConfigFileName, savedLanguageFile(language));
     window = std::make_unique<TFRM_MiravantaVision>();
   }
   QStringList items() const {
@@ -208,7 +206,7 @@ TEST_F(LanguageOnTheWindow, EnglishAtStartThenTheThirdItemSaved) {
   EXPECT_EQ(window->GLO.GLO_Idioma_Activo, 3);
   EXPECT_EQ(group().LBL_Configuracion_Idioma->text(), QStringLiteral("Français"));
   EXPECT_EQ(items()[2], QStringLiteral("Français"));
-  EXPECT_TRUE(dir.readFile(kIniName).contains("[Idioma]\nGLO_Idioma_Activo=3"));
+  EXPECT_TRUE(dir.readFile(kConfigFileName).contains("[Idioma]\nGLO_Idioma_Activo=3"));
   EXPECT_EQ(group().LBL_Idioma_Guardado->text(), QStringLiteral("Les données sauvegardées correctement"));
   // Every text of the page follows, the default family's mark stays.
   EXPECT_EQ(window->findChild<QLabel*>("LBL_Configuracion_OtrosDatos")->text(), QStringLiteral("Autres Données"));

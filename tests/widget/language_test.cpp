@@ -42,9 +42,7 @@ class LanguageTest : public ::testing::Test {
  protected:
   // A start with the screen data saved once, so the file's language holds.
   void start(int language) {
-    dir.writeFile(QString::fromLatin1(kConfigFileName),
-                  QByteArray("[Configuracion]\nGLO_Primera_Vez=1\n[Idioma]\nGLO_Idioma_Activo=") +
-                      QByteArray::number(language) + "\n");
+    dir.writeFile(QString::fromLatin1(kConfigFileName), savedLanguageFile(language));
     window = std::make_unique<TFRM_MiravantaVision>();
   }
   QWidget* control(const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); }

@@ -40,13 +40,7 @@ class NavigationTest : public ::testing::Test {
     window->Barra_Navegacion_Inferior_QuitaColores();
     window->Barra_Navegacion_inferior_PoneColores();
   }
-  std::vector<int> lit() const {
-    std::vector<int> numbers;
-    const auto all = window->indicators().lit();
-    for (int i = 0; i < kPageCount; ++i)
-      if (all[i]) numbers.push_back(i + 1);
-    return numbers;
-  }
+  std::vector<int> lit() const { return ::litIndicators(window->indicators()); }
   // A click where the user would make it: through the window, landing on
   // whatever control is topmost at that point.
   void clickAt(const char* name, QPoint local) {

@@ -98,14 +98,14 @@ TEST_F(DefaultOptotype, TheSaveWritesTheValueReadAtStart) {
 }
 
 TEST_F(DefaultOptotype, AFailedWriteIsNotReportedAsSaved) {
-  ASSERT_TRUE(QDir(dir.path()).mkdir(kIniName));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(kConfigFileName));
   start();
   window->runHandler("BTN_Configuracion_Optotipos_GrabaClick");
   EXPECT_TRUE(popupShown());
   EXPECT_EQ(popupText(), QStringLiteral("No se ha podido guardar el optotipo por defecto en "
                                         "Miravanta_Vision.INI; no ha cambiado nada"));
   EXPECT_TRUE(g().LBL_Optotipo_Guardado->text().isEmpty());
-  EXPECT_TRUE(QFileInfo(dir.filePath(kIniName)).isDir());
+  EXPECT_TRUE(QFileInfo(dir.filePath(kConfigFileName)).isDir());
 }
 
 TEST_F(DefaultOptotype, DesignOfTheGroup) {

@@ -45,7 +45,7 @@ TEST_F(ScreenSave, CalculationTakesTheScreenAndWritesNothing) {
   EXPECT_FALSE(covered());
   EXPECT_TRUE(g().BTN_Configuracion_Pantalla_Graba->isEnabled());
   EXPECT_FALSE(popupShown());
-  EXPECT_FALSE(QFile::exists(dir.filePath(kIniName)));
+  EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
   EXPECT_EQ(window->OPT.OPT_Letra_Pixeles, sizesBefore);
 }
 
@@ -182,7 +182,7 @@ TEST_F(ScreenSave, BadSizesStopTheCalculation) {
 
 TEST_F(ScreenSave, AFailedWriteIsNotReportedAsSaved) {
   // A directory where the file should be: it can be neither read nor replaced.
-  ASSERT_TRUE(QDir(dir.path()).mkdir(kIniName));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(kConfigFileName));
   start();
   showPage();
   calculate("250", "140");
@@ -199,7 +199,7 @@ TEST_F(ScreenSave, AFailedWriteIsNotReportedAsSaved) {
   EXPECT_EQ(window->OPT.OPT_Letra_Pixeles, sizesBefore);
   EXPECT_EQ(widget("IMG_Amsler_Normal_FB_01")->width(), amslerBefore);
   EXPECT_FALSE(covered());
-  EXPECT_TRUE(QFileInfo(dir.filePath(kIniName)).isDir());
+  EXPECT_TRUE(QFileInfo(dir.filePath(kConfigFileName)).isDir());
 }
 
 }  // namespace

@@ -55,13 +55,7 @@ class SelectionTest : public ::testing::Test {
   void SetUp() override { start(); }
 
   int page() const { return window->PAGE_Miravanta->pageIndex(); }
-  std::vector<int> litIndicators() const {
-    std::vector<int> lit;
-    const auto all = window->indicators().lit();
-    for (int i = 0; i < kPageCount; ++i)
-      if (all[i]) lit.push_back(i + 1);
-    return lit;
-  }
+  std::vector<int> litIndicators() const { return ::litIndicators(window->indicators()); }
   std::vector<QString> yellowLabels() const {
     std::vector<QString> names;
     // The home page's; the configuration page marks the default family apart.
