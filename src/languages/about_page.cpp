@@ -6,6 +6,7 @@
 #include "languages/about_profiles.h"
 #include "platform/controls.h"
 #include "platform/page_control.h"
+#include "platform/shown_hook.h"
 
 namespace {
 
@@ -27,7 +28,12 @@ QTextBrowser* profileView(QWidget* page, int language) {
   QPalette palette = view->palette();
   palette.setColor(QPalette::Base, Qt::transparent);
   view->setPalette(palette);
-  view->setHtml(QString::fromUtf8(aboutProfile(language)));
+  // Read when its page first shows: most runs never open eight of them.
+  const auto read = [view, language] {
+    if (view->document()->isEmpty()) view->setHtml(QString::fromUtf8(aboutProfile(language)));
+  };
+  if (page->isVisibleTo(page->parentWidget())) read();
+  onShownInParent(page, read);
   return view;
 }
 

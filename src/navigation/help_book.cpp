@@ -1,8 +1,6 @@
 #include "navigation/help_book.h"
 
 #include <QAction>
-#include <QEvent>
-#include <functional>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -12,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/handler_registry.h"
 #include "platform/page_control.h"
+#include "platform/shown_hook.h"
 
 namespace {
 
@@ -71,30 +70,11 @@ void applyHelpLabelLook(Label& label, const HelpLabelStyle& style) {
   }
 }
 
-namespace {
-
-// Runs `shown` each time the widget it watches is shown within its parent.
-class ShownFilter : public QObject {
- public:
-  ShownFilter(QObject* parent, std::function<void()> shown) : QObject(parent), shown_(std::move(shown)) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::ShowToParent) shown_();
-    return false;
-  }
-
- private:
-  std::function<void()> shown_;
-};
-
-}  // namespace
-
 HelpBook::HelpBook(QWidget* helpPage) : page_(helpPage) {
   includeHelpPictures();
-  helpPage->installEventFilter(new ShownFilter(helpPage, [this] {
+  onShownInParent(helpPage, [this] {
     if (!fitted_) fitLabelsToText();
-  }));
+  });
   PAN_Ayuda = makeControl<Panel>(helpPage, "PAN_Ayuda", 56, 8, 1162, 672);
   PAN_Ayuda_Navegador = makeControl<Panel>(PAN_Ayuda, "PAN_Ayuda_Navegador", 0, 0, 1162, kTabHeight);
   setAlign(PAN_Ayuda_Navegador, Align::Top);
