@@ -115,9 +115,9 @@ void AmslerPages::layout(float pixelsPerMm) {
   size(scotoma_, side);
 }
 
-void AmslerPages::registerHandlers(HandlerRegistry& registry, const PageOpening& opening) {
-  addPageHandler(registry, "BTN_Amsler_Fondo_BlancoClick", opening, grid_.page);
-  addPageHandler(registry, "BTN_Amsler_EscotomaClick", opening, scotoma_.page);
+void AmslerPages::registerHandlers(HandlerRegistry& registry, const PageRoutes& routes) {
+  addPageHandler(registry, "BTN_Amsler_Fondo_BlancoClick", routes, grid_.page);
+  addPageHandler(registry, "BTN_Amsler_EscotomaClick", routes, scotoma_.page);
   registerIcons(registry, grid_);
   registerIcons(registry, scotoma_);
 }

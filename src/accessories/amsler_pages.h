@@ -9,7 +9,7 @@ class HandlerRegistry;
 class Panel;
 class Picture;
 class QWidget;
-struct PageOpening;
+struct PageRoutes;
 
 struct AmslerPage {
   QWidget* page = nullptr;
@@ -31,7 +31,7 @@ class AmslerPages {
   // The two page handlers, which leave the picked pictures as they are, and
   // the icon handlers, each showing its own picture alone; a disabled icon
   // takes no click.
-  void registerHandlers(HandlerRegistry& registry, const PageOpening& opening);
+  void registerHandlers(HandlerRegistry& registry, const PageRoutes& routes);
 
  private:
   AmslerPage grid_;

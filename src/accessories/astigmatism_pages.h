@@ -10,14 +10,14 @@ class Picture;
 class QSlider;
 class QWidget;
 class RotatingPicture;
-struct PageOpening;
+struct PageRoutes;
 
 class AstigmatismPages {
  public:
   AstigmatismPages(QWidget* spherePage, QWidget* maddoxPage, QWidget* raubitscheckPage);
 
   // The three page handlers and the two bars' change handlers, by name.
-  void registerHandlers(HandlerRegistry& registry, const PageOpening& opening);
+  void registerHandlers(HandlerRegistry& registry, const PageRoutes& routes);
 
   // Start-up: every figure centred on its page and upright.
   void Astigmatismo_Inicializa();

@@ -72,6 +72,6 @@ void DuochromePage::layout(const std::array<float, kLineCount>& sizes) {
   setWidth(red_, duochromeRedWidth(pageWidth));
 }
 
-void DuochromePage::registerHandlers(HandlerRegistry& registry, const PageOpening& opening) {
-  addPageHandler(registry, "BTN_Accesorios_DuocromeClick", opening, page_);
+void DuochromePage::registerHandlers(HandlerRegistry& registry, const PageRoutes& routes) {
+  addPageHandler(registry, "BTN_Accesorios_DuocromeClick", routes, page_);
 }

@@ -12,7 +12,7 @@ class ImageListPicture;
 class Panel;
 class RectShape;
 class QWidget;
-struct PageOpening;
+struct PageRoutes;
 
 class DuochromePage {
  public:
@@ -25,7 +25,7 @@ class DuochromePage {
   void layout(const std::array<float, kLineCount>& sizes);
 
   // BTN_Accesorios_DuocromeClick: opens the page; the cells keep their pictures.
-  void registerHandlers(HandlerRegistry& registry, const PageOpening& opening);
+  void registerHandlers(HandlerRegistry& registry, const PageRoutes& routes);
 
   RectShape* green() const { return green_; }
   RectShape* red() const { return red_; }

@@ -176,9 +176,9 @@ NearCards::NearCards(QWidget* textPage, QWidget* letterPage)
   }
 }
 
-void NearCards::registerHandlers(HandlerRegistry& registry, const PageOpening& opening) {
-  addPageHandler(registry, "BTN_Accesorios_Cerca_TextoClick", opening, TAB_Cerca_Texto);
-  addPageHandler(registry, "BTN_Accesorios_Cerca_LetradoClick", opening, TAB_Cerca_Letrado);
+void NearCards::registerHandlers(HandlerRegistry& registry, const PageRoutes& routes) {
+  addPageHandler(registry, "BTN_Accesorios_Cerca_TextoClick", routes, TAB_Cerca_Texto);
+  addPageHandler(registry, "BTN_Accesorios_Cerca_LetradoClick", routes, TAB_Cerca_Letrado);
 }
 
 void NearCards::Optotipos_Cerca_Inicializa() {

@@ -10,7 +10,7 @@ class Label;
 class Panel;
 class QPlainTextEdit;
 class QWidget;
-struct PageOpening;
+struct PageRoutes;
 
 // One row of a card: its strips with their captions, and what it shows.
 template <typename Content>
@@ -28,7 +28,7 @@ class NearCards {
   NearCards(QWidget* textPage, QWidget* letterPage);
 
   // BTN_Accesorios_Cerca_TextoClick and BTN_Accesorios_Cerca_LetradoClick.
-  void registerHandlers(HandlerRegistry& registry, const PageOpening& opening);
+  void registerHandlers(HandlerRegistry& registry, const PageRoutes& routes);
 
   // Start-up: the cards in their pages, the reading card's captions in their
   // strips, the letters in their rows.

@@ -1,21 +1,17 @@
 #pragma once
-// What an accessory page's handler needs from the window to open its page:
-// the page change and the page indicators cross pages, so the window gives them.
+// The body of the accessory pages' handlers: show the page and light its
+// indicator, through the routes the window gives.
 #include <QString>
 #include <functional>
+
+#include "navigation/page_routes.h"
 
 class HandlerRegistry;
 class QWidget;
 
-struct PageOpening {
-  std::function<void(QWidget* page)> setActivePage;
-  std::function<void()> clearIndicators;               // every indicator to no colour
-  std::function<void(QWidget* page)> lightIndicatorOf;  // the page's own indicator yellow
-};
-
 // Registers `name` as the handler that shows `page` and lights its indicator.
 // `before` runs first; `afterShowing` right after the page change, before the
 // indicators.
-void addPageHandler(HandlerRegistry& registry, const QString& name, const PageOpening& opening,
+void addPageHandler(HandlerRegistry& registry, const QString& name, const PageRoutes& routes,
                     QWidget* page, std::function<void()> before = {},
                     std::function<void()> afterShowing = {});

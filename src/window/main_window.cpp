@@ -139,17 +139,13 @@ void TFRM_MiravantaVision::bindHandlers(const ControlIndex& controls) {
   configurationPage_->registerHandlers(handlers_);
   languageChoice_->registerHandlers(handlers_);
   notifications_->registerHandlers(handlers_);
-  const PageOpening opening{
-      [this](QWidget* page) { PAGE_Miravanta->setActivePage(page); },
-      [this] { Barra_Navegacion_Inferior_QuitaColores(); },
-      [this](QWidget* page) { indicators_->lightPage(PAGE_Miravanta->indexOf(page)); }};
-  duochrome_->registerHandlers(handlers_, opening);
-  astigmatism_->registerHandlers(handlers_, opening);
-  nearCards_->registerHandlers(handlers_, opening);
-  amsler_->registerHandlers(handlers_, opening);
-  helpBook_->registerHandlers(handlers_);
   const PageRoutes routes{PAGE_Miravanta, [this] { Barra_Navegacion_Inferior_QuitaColores(); },
                           [this] { Barra_Navegacion_inferior_PoneColores(); }, [this](int n) { indicators_->light(n); }};
+  duochrome_->registerHandlers(handlers_, routes);
+  astigmatism_->registerHandlers(handlers_, routes);
+  nearCards_->registerHandlers(handlers_, routes);
+  amsler_->registerHandlers(handlers_, routes);
+  helpBook_->registerHandlers(handlers_);
   bottomBar_->registerHandlers(handlers_, routes);
   registerStripHandlers(handlers_, controls, routes);
   UtilityHooks utilities;
