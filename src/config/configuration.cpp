@@ -34,8 +34,7 @@ QString pixelRatioText(float ratio, const NumberFormat& format) {
   return formatGeneral(static_cast<double>(ratio), 10, format);
 }
 
-bool writeScreenData(IniFile& ini, ConfigurationValues& values, const NumberFormat& format,
-                     QString* error) {
+void putScreenData(IniFile& ini, const ConfigurationValues& values, const NumberFormat& format) {
   ini.writeInteger(kScreenSection, "GLO_PANTALLA_Resolucion_H", values.GLO_PANTALLA_Resolucion_H);
   ini.writeInteger(kScreenSection, "GLO_PANTALLA_Resolucion_V", values.GLO_PANTALLA_Resolucion_V);
   ini.writeInteger(kScreenSection, "GLO_PANTALLA_Tamano_H", values.GLO_PANTALLA_Tamano_H);
@@ -44,6 +43,11 @@ bool writeScreenData(IniFile& ini, ConfigurationValues& values, const NumberForm
                  static_cast<double>(values.GLO_PANTALLA_Pixel_milimetro), format);
   ini.writeInteger(kScreenSection, "GLO_Distancia_Exploracion", values.GLO_Distancia_Exploracion);
   ini.writeInteger(kFirstRunSection, "GLO_Primera_Vez", 1);
+}
+
+bool writeScreenData(IniFile& ini, ConfigurationValues& values, const NumberFormat& format,
+                     QString* error) {
+  putScreenData(ini, values, format);
   if (!ini.save(error)) return false;
   values.GLO_Primera_Vez = 1;
   return true;

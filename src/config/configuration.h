@@ -46,6 +46,8 @@ QString pixelRatioText(float ratio, const NumberFormat& format);
 // The three saves. Each writes its keys into the document in the order
 // below, then saves the file once; a failed save leaves its message in
 // `error` and the file as it was.
+// The six screen keys and GLO_Primera_Vez := 1, in the document only.
+void putScreenData(IniFile& ini, const ConfigurationValues& values, const NumberFormat& format);
 // The screen save: the six screen keys, then GLO_Primera_Vez = 1, which
 // `values` takes only once the file is saved.
 bool writeScreenData(IniFile& ini, ConfigurationValues& values, const NumberFormat& format,

@@ -86,14 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   written.GLO_Distancia_Exploracion = draw.integer();
   written.GLO_OPT_Optotipo_Defecto = draw.integer();
   written.GLO_Idioma_Activo = draw.integer();
-  ini.writeInteger(kScreenSection, "GLO_PANTALLA_Resolucion_H", written.GLO_PANTALLA_Resolucion_H);
-  ini.writeInteger(kScreenSection, "GLO_PANTALLA_Resolucion_V", written.GLO_PANTALLA_Resolucion_V);
-  ini.writeInteger(kScreenSection, "GLO_PANTALLA_Tamano_H", written.GLO_PANTALLA_Tamano_H);
-  ini.writeInteger(kScreenSection, "GLO_PANTALLA_Tamano_V", written.GLO_PANTALLA_Tamano_V);
-  ini.writeFloat(kScreenSection, "GLO_PANTALLA_Pixel_milimetro",
-                 static_cast<double>(written.GLO_PANTALLA_Pixel_milimetro), format);
-  ini.writeInteger(kScreenSection, "GLO_Distancia_Exploracion", written.GLO_Distancia_Exploracion);
-  ini.writeInteger(kFirstRunSection, "GLO_Primera_Vez", 1);
+  putScreenData(ini, written, format);
   ini.writeInteger(kOptotypeSection, "GLO_OPT_Optotipo_Defecto", written.GLO_OPT_Optotipo_Defecto);
   ini.writeInteger(kLanguageSection, "GLO_Idioma_Activo", written.GLO_Idioma_Activo);
 
