@@ -16,6 +16,25 @@ inline constexpr char kFirstRunSection[] = "Configuracion";
 inline constexpr char kOptotypeSection[] = "Optotipos";
 inline constexpr char kLanguageSection[] = "Idioma";
 
+struct IniKey {
+  const char* section;
+  const char* name;
+};
+
+// Every key of the file, each named as the variable it stores.
+namespace inikey {
+inline constexpr IniKey GLO_PANTALLA_Resolucion_H{kScreenSection, "GLO_PANTALLA_Resolucion_H"};
+inline constexpr IniKey GLO_PANTALLA_Resolucion_V{kScreenSection, "GLO_PANTALLA_Resolucion_V"};
+inline constexpr IniKey GLO_PANTALLA_Tamano_H{kScreenSection, "GLO_PANTALLA_Tamano_H"};
+inline constexpr IniKey GLO_PANTALLA_Tamano_V{kScreenSection, "GLO_PANTALLA_Tamano_V"};
+inline constexpr IniKey GLO_PANTALLA_Pixel_milimetro{kScreenSection, "GLO_PANTALLA_Pixel_milimetro"};
+inline constexpr IniKey GLO_Distancia_Exploracion{kScreenSection, "GLO_Distancia_Exploracion"};
+inline constexpr IniKey GLO_Primera_Vez{kFirstRunSection, "GLO_Primera_Vez"};
+inline constexpr IniKey GLO_OPT_Optotipo_Defecto{kOptotypeSection, "GLO_OPT_Optotipo_Defecto"};
+inline constexpr IniKey GLO_OPT_EscalaPorDefecto{kOptotypeSection, "GLO_OPT_EscalaPorDefecto"};
+inline constexpr IniKey GLO_Idioma_Activo{kLanguageSection, "GLO_Idioma_Activo"};
+}  // namespace inikey
+
 // Members are named as the keys that store them.
 struct ConfigurationValues {
   int32_t GLO_PANTALLA_Resolucion_H = 0;
@@ -43,15 +62,10 @@ bool applyFirstRunDefaults(ConfigurationValues& values, int screenWidth, int scr
 // The text of the pixel ratio label: at most 10 significant digits.
 QString pixelRatioText(float ratio, const NumberFormat& format);
 
-// The three saves. Each writes its keys into the document in the order
-// below, then saves the file once; a failed save leaves its message in
-// `error` and the file as it was.
-// The six screen keys and GLO_Primera_Vez := 1, in the document only.
+// The keys of the three saves, into the document only, in the order they
+// are written; IniFile::save then stores them.
+// The screen save: the six screen keys, then GLO_Primera_Vez = 1.
 void putScreenData(IniFile& ini, const ConfigurationValues& values, const NumberFormat& format);
-// The screen save: the six screen keys, then GLO_Primera_Vez = 1, which
-// `values` takes only once the file is saved.
-bool writeScreenData(IniFile& ini, ConfigurationValues& values, const NumberFormat& format,
-                     QString* error);
 // The optotype save: the default family, then the scale, always 1.
-bool writeOptotypeDefault(IniFile& ini, const ConfigurationValues& values, QString* error);
-bool writeLanguage(IniFile& ini, int32_t language, QString* error);
+void putOptotypeDefault(IniFile& ini, int32_t family);
+void putLanguage(IniFile& ini, int32_t language);

@@ -1,70 +1,55 @@
 #pragma once
-// The configuration file: loaded once, read with defaults, changed in memory
-// and saved whole in one atomic replacement, so a save that is cut short
-// leaves the old file.
+// The configuration file: read once, read with defaults, changed in memory
+// and saved whole by one replacement that never tears it (ini_replace.h).
+// A save changes only the lines of the keys it writes.
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
+#include "config/ini_document.h"
 #include "config/number_text.h"
 
 class IniFile {
  public:
-  // Loads the file at once. A missing file reads as empty; a file that exists
-  // but cannot be read (a directory, no permission, not text) also reads as
-  // empty, and then refuses every save so its contents are never rebuilt
-  // from nothing.
+  // Far above any real configuration: a bigger file is taken for something else.
+  static constexpr qint64 kMostBytes = 1024 * 1024;
+
+  // Reads the file at once. A missing file reads as empty. Only a regular
+  // text file of at most kMostBytes is read, and opening it never waits (a
+  // pipe); anything else (a directory, a device, a pipe, no permission, a
+  // NUL byte, too big) reads as empty and refuses every save, so that what
+  // stands there is never replaced by a file rebuilt from nothing.
   explicit IniFile(const QString& path);
   // A document read from bytes in memory, tied to no file: save() fails.
   // Bytes with a NUL count as unreadable, as in a file.
   static IniFile fromBytes(const QByteArray& bytes);
-  ~IniFile();
-  IniFile(IniFile&&) noexcept;
-  IniFile& operator=(IniFile&&) noexcept;
-  IniFile(const IniFile&) = delete;
-  IniFile& operator=(const IniFile&) = delete;
 
   const QString& path() const { return path_; }
-  bool isUnreadable() const { return unreadable_; }
+  bool isUnreadable() const { return !readError_.isEmpty(); }
 
-  // Section and key names match without regard to case; a key given twice
-  // reads its first value.
   int32_t readInteger(const char* section, const char* key, int32_t def) const;
   double readFloat(const char* section, const char* key, double def,
                    const NumberFormat& format) const;
 
-  // Replace the value in place, or append the key to its section and the
-  // section to the end. Only the document in memory changes.
+  // Only the document in memory changes.
   void writeInteger(const char* section, const char* key, int32_t value);
   void writeFloat(const char* section, const char* key, double value, const NumberFormat& format);
 
-  // The whole document as the file text; nullopt when it cannot be converted.
-  std::optional<QByteArray> toBytes() const;
+  // The whole document as the file text.
+  QByteArray toBytes() const { return document_.text(); }
 
-  // Replaces the whole file with the document in one atomic step: a file
-  // written beside it and renamed over it; on failure the file stays as it
-  // was and `error` receives a message for the user. Only in a folder that
-  // takes no new file, while the file itself is writable, is the file
-  // written in place, in one write, with no such guarantee.
-  bool save(QString* error = nullptr);
+  // Replaces the file with the document; the reason when it could not
+  // ("No space left on device"), and then the file is as it was.
+  std::optional<QString> save() const;
 
  private:
-  struct Document;
-
-  IniFile();
+  IniFile() = default;
   void load();
   void parse(const QByteArray& data);
-  const char* rawValue(const char* section, const char* key) const;
-  void writeText(const char* section, const char* key, const QByteArray& text);
 
   QString path_;
-  std::unique_ptr<Document> document_;
-  bool unreadable_ = false;
+  IniDocument document_;
   QString readError_;
-  // A write that could not reach the document (out of memory): the next
-  // save refuses rather than store a document without it.
-  QString writeError_;
 };

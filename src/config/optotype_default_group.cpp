@@ -5,9 +5,10 @@
 
 #include "charts/family_icon.h"
 #include "config/config_pictures.h"
+#include "config/configuration_save.h"
+#include "config/notifications.h"
 #include "platform/controls.h"
 #include "platform/handler_registry.h"
-#include "platform/notifications.h"
 
 namespace {
 
@@ -137,17 +138,12 @@ void OptotypeDefaultGroup::BTN_Seleciona_Optotipo_Defecto_Color_LBL_QuitaTodos()
 }
 
 void OptotypeDefaultGroup::BTN_Configuracion_Optotipos_GrabaClick() {
-  {
-    IniFile ini(QString::fromLatin1(kConfigFileName));
-    QString error;
-    if (!writeOptotypeDefault(ini, links_.GLO, &error)) {
-      qWarning("%s", qUtf8Printable(error));
-      links_.notifications.showWarning(
+  const int32_t family = links_.GLO.GLO_OPT_Optotipo_Defecto;
+  if (!saveConfiguration(
+          links_.notifications, [family](IniFile& ini) { putOptotypeDefault(ini, family); },
           QStringLiteral("No se ha podido guardar el optotipo por defecto en %1; no ha cambiado nada")
-              .arg(QLatin1String(kConfigFileName)));
-      return;
-    }
-  }
+              .arg(QLatin1String(kConfigFileName))))
+    return;
   links_.notifications.showSaved(LBL_Optotipo_Guardado, links_.savedMessage());
 }
 

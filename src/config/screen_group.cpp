@@ -7,10 +7,11 @@
 #include <QRegularExpressionValidator>
 
 #include "config/config_pictures.h"
+#include "config/configuration_save.h"
+#include "config/notifications.h"
 #include "config/screen_entry.h"
 #include "platform/controls.h"
 #include "platform/handler_registry.h"
-#include "platform/notifications.h"
 
 namespace {
 
@@ -183,17 +184,12 @@ void ScreenGroup::BTN_Configuracion_Pantalla_GrabaClick() {
   saved.GLO_PANTALLA_Tamano_V = entry.sizeV;
   saved.GLO_PANTALLA_Pixel_milimetro = pixelsPerMillimetre(entry.resolutionH, entry.sizeH);
   saved.GLO_Distancia_Exploracion = entry.distance;
-  {
-    IniFile ini(QString::fromLatin1(kConfigFileName));
-    QString error;
-    if (!writeScreenData(ini, saved, links_.numberFormat, &error)) {
-      qWarning("%s", qUtf8Printable(error));
-      links_.notifications.showWarning(
+  if (!saveConfiguration(
+          links_.notifications, [&](IniFile& ini) { putScreenData(ini, saved, links_.numberFormat); },
           QStringLiteral("No se han podido guardar los datos de la pantalla en %1; no ha cambiado nada")
-              .arg(QLatin1String(kConfigFileName)));
-      return;
-    }
-  }
+              .arg(QLatin1String(kConfigFileName))))
+    return;
+  saved.GLO_Primera_Vez = 1;
   links_.GLO = saved;
   links_.notifications.showSaved(LBL_Pantalla_Guardado, links_.savedMessage());
   links_.recomputeAndPlace();

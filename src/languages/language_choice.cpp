@@ -3,11 +3,12 @@
 #include <QListWidget>
 #include <QtGlobal>
 
+#include "config/configuration_save.h"
+#include "config/notifications.h"
 #include "languages/apply_language_picture.h"
 #include "languages/flags.h"
 #include "platform/controls.h"
 #include "platform/handler_registry.h"
-#include "platform/notifications.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void LanguageChoice::BTN_Configuracion_IdiomaClick() {
   // With no item selected there is no language to activate: the index must
   // stay 1 to 9, and the file receive only such a value.
   if (GLO_Idioma_Seleccionado < 0 || GLO_Idioma_Seleccionado >= LST_Configuracion_Idioma->count()) {
-    links_.notifications.showWarning(
+    links_.notifications.showFailure(
         QStringLiteral("No hay ningún idioma seleccionado en la lista: no se ha activado ni guardado nada"));
     return;
   }
@@ -93,13 +94,11 @@ void LanguageChoice::BTN_Configuracion_IdiomaClick() {
   LBL_Configuracion_Idioma->setText(LST_Configuracion_Idioma->item(GLO.GLO_Idioma_Activo - 1)->text());
   LBL_Configuracion_Idioma->adjustSize();
 
-  IniFile ini(QString::fromLatin1(kConfigFileName));
-  QString error;
-  if (!writeLanguage(ini, GLO.GLO_Idioma_Activo, &error)) {
-    qWarning("%s", qUtf8Printable(error));
-    links_.notifications.showWarning(QStringLiteral("El idioma está activo, pero no se ha podido guardar en %1")
-                                         .arg(QLatin1String(kConfigFileName)));
+  const int32_t language = GLO.GLO_Idioma_Activo;
+  if (!saveConfiguration(
+          links_.notifications, [language](IniFile& ini) { putLanguage(ini, language); },
+          QStringLiteral("El idioma está activo, pero no se ha podido guardar en %1")
+              .arg(QLatin1String(kConfigFileName))))
     return;
-  }
   links_.notifications.showSaved(LBL_Idioma_Guardado, links_.savedMessage());
 }

@@ -37,7 +37,7 @@
 #include "platform/controls.h"
 #include "platform/image_list_picture.h"
 #include "platform/key_preview.h"
-#include "platform/notifications.h"
+#include "config/notifications.h"
 #include "platform/page_control.h"
 #include "window/centring_table.h"
 #include "window/footer.h"

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "config/configuration.h"
 #include "config/ini_file.h"
@@ -53,21 +54,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)pixelRatioText(values.GLO_PANTALLA_Pixel_milimetro, format);
   }
 
-  // A write keeps the file readable, and a fresh reading finds the value.
+  // A save either stores exactly the document, readable again, or says why
+  // and leaves the file as it was.
   {
     IniFile ini(path);
-    QString error;
-    const bool written = writeLanguage(ini, 7, &error);
-    CHECK(written != ini.isUnreadable());
-    if (written) {
-      // The file holds exactly the document saved.
-      QFile file(path);
-      CHECK(file.open(QIODevice::ReadOnly) && file.readAll() == ini.toBytes());
+    putLanguage(ini, 7);
+    const std::optional<QString> reason = ini.save();
+    CHECK(reason.has_value() == ini.isUnreadable());
+    QFile file(path);
+    CHECK(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    if (!reason) {
+      CHECK(stored == ini.toBytes());
       const IniFile reread(path);
       CHECK(!reread.isUnreadable());
       CHECK(reread.readInteger(kLanguageSection, "GLO_Idioma_Activo", 0) == 7);
     } else {
-      CHECK(!error.isEmpty());
+      CHECK(!reason->isEmpty());
+      CHECK(stored == bytes);
     }
   }
 

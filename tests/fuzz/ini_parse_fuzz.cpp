@@ -1,25 +1,29 @@
-// Feeds arbitrary bytes to the configuration reading in memory, writes every
-// key into the document, and checks that the text it gives reads back with
-// the values written and keeps its lines when saved again.
+// Feeds arbitrary bytes to the configuration reading in memory and checks:
+// that the document reads every key as SimpleIni, the INI library, reads it
+// (so reading is as tolerant as the library's), that every key written reads
+// back, and that a save changes no line but those of the keys it writes.
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QHash>
-#include <QList>
 #include <QString>
+
+#include <SimpleIni.h>
 
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <optional>
 
 #include "config/configuration.h"
+#include "config/ini_document.h"
 #include "config/ini_file.h"
 #include "config/number_text.h"
 #include "fuzz_check.h"
 #include "number_formats.h"
 
 namespace {
-
 
 // Values drawn from a hash of the input (splitmix64): cheap, and the same
 // input always draws the same values.
@@ -49,11 +53,102 @@ bool sameFloat(float a, float b) {
   return std::isnan(a) ? std::isnan(b) : std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
 
-// The byte order mark is a signature before the text, not part of a line.
-QList<QByteArray> nonBlankLines(QByteArray text) {
-  if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
-  QList<QByteArray> lines = text.split('\n');
-  lines.removeIf([](const QByteArray& line) { return line.isEmpty(); });
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+QByteArray trimmed(QByteArray text) {
+  while (!text.isEmpty() && isBlank(text.front())) text.remove(0, 1);
+  while (!text.isEmpty() && isBlank(text.back())) text.chop(1);
+  return text;
+}
+
+// The lines of a text, cut at CR LF, LF or CR.
+QByteArrayList linesOf(const QByteArray& text) {
+  QByteArrayList lines;
+  qsizetype begin = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+  for (qsizetype i = begin; i < text.size(); ++i) {
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    lines.append(text.mid(begin, i - begin));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    begin = i + 1;
+  }
+  if (begin < text.size()) lines.append(text.mid(begin));
+  return lines;
+}
+
+// SimpleIni reads a header without its closing bracket as the start of a
+// section name that runs on over the following lines; the document reads
+// it as a line that means nothing. The library is asked about the text
+// with such lines turned into comments.
+QByteArray withoutOpenHeaders(const QByteArray& text) {
+  QByteArray out = text.startsWith("\xEF\xBB\xBF") ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+  qsizetype begin = out.size();
+  for (qsizetype i = begin; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\n' && text[i] != '\r') continue;
+    const QByteArray line = text.mid(begin, i - begin);
+    const QByteArray content = trimmed(line);
+    if (content.startsWith('[') && !content.contains(']')) out += ';';
+    out += line;
+    if (i < text.size()) out += text[i];
+    begin = i + 1;
+  }
+  return out;
+}
+
+void checkReadsAsTheLibrary(const QByteArray& bytes, const IniDocument& document) {
+  CSimpleIniA library(false, true, false);
+  const QByteArray text = withoutOpenHeaders(bytes);
+  CHECK(library.LoadData(text.constData(), static_cast<size_t>(text.size())) >= 0);
+  std::list<CSimpleIniA::Entry> sections;
+  library.GetAllSections(sections);
+  for (const CSimpleIniA::Entry& section : sections) {
+    std::list<CSimpleIniA::Entry> keys;
+    library.GetAllKeys(section.pItem, keys);
+    for (const CSimpleIniA::Entry& key : keys) {
+      const std::optional<QByteArray> ours = document.value(section.pItem, key.pItem);
+      CHECK(ours.has_value());
+      CHECK(*ours == library.GetValue(section.pItem, key.pItem));
+    }
+  }
+  // And no value where the library finds none, for the keys the program reads.
+  for (const IniKey& key : {inikey::GLO_PANTALLA_Resolucion_H, inikey::GLO_PANTALLA_Pixel_milimetro,
+                            inikey::GLO_Primera_Vez, inikey::GLO_OPT_Optotipo_Defecto,
+                            inikey::GLO_Idioma_Activo}) {
+    const char* value = library.GetValue(key.section, key.name, nullptr);
+    const std::optional<QByteArray> ours = document.value(key.section, key.name);
+    CHECK(ours.has_value() == (value != nullptr));
+  }
+}
+
+// A line that a save may change or add: blank, a header of a section the
+// program writes, or an entry named as one of its keys.
+bool mayChange(const QByteArray& line) {
+  static const char* const kSections[] = {kScreenSection, kFirstRunSection, kOptotypeSection,
+                                          kLanguageSection};
+  static const IniKey kKeys[] = {
+      inikey::GLO_PANTALLA_Resolucion_H, inikey::GLO_PANTALLA_Resolucion_V,
+      inikey::GLO_PANTALLA_Tamano_H,     inikey::GLO_PANTALLA_Tamano_V,
+      inikey::GLO_PANTALLA_Pixel_milimetro, inikey::GLO_Distancia_Exploracion,
+      inikey::GLO_Primera_Vez,           inikey::GLO_OPT_Optotipo_Defecto,
+      inikey::GLO_OPT_EscalaPorDefecto,  inikey::GLO_Idioma_Activo};
+  const QByteArray content = trimmed(line);
+  if (content.isEmpty()) return true;
+  if (content.startsWith('[') && content.contains(']')) {
+    const QByteArray name = trimmed(content.mid(1, content.indexOf(']') - 1));
+    for (const char* section : kSections)
+      if (name.compare(section, Qt::CaseInsensitive) == 0) return true;
+    return false;
+  }
+  const qsizetype equals = content.indexOf('=');
+  if (equals <= 0) return false;
+  const QByteArray name = trimmed(content.left(equals));
+  for (const IniKey& key : kKeys)
+    if (name.compare(key.name, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+QByteArrayList keptLines(const QByteArray& text) {
+  QByteArrayList lines = linesOf(text);
+  lines.removeIf(mayChange);
   return lines;
 }
 
@@ -75,6 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Only a NUL makes text unreadable.
   CHECK(ini.isUnreadable() == bytes.contains('\0'));
   if (ini.isUnreadable()) return 0;
+  CHECK(ini.toBytes() == bytes);
+  checkReadsAsTheLibrary(bytes, IniDocument(bytes));
 
   // Every key, with values that vary with the input.
   ConfigurationValues written;
@@ -87,12 +184,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   written.GLO_OPT_Optotipo_Defecto = draw.integer();
   written.GLO_Idioma_Activo = draw.integer();
   putScreenData(ini, written, format);
-  ini.writeInteger(kOptotypeSection, "GLO_OPT_Optotipo_Defecto", written.GLO_OPT_Optotipo_Defecto);
-  ini.writeInteger(kLanguageSection, "GLO_Idioma_Activo", written.GLO_Idioma_Activo);
+  putOptotypeDefault(ini, written.GLO_OPT_Optotipo_Defecto);
+  putLanguage(ini, written.GLO_Idioma_Activo);
 
-  const std::optional<QByteArray> text = ini.toBytes();
-  CHECK(text.has_value());
-  const IniFile again = IniFile::fromBytes(*text);
+  const QByteArray text = ini.toBytes();
+  const IniFile again = IniFile::fromBytes(text);
   CHECK(!again.isUnreadable());
   ConfigurationValues read;
   readConfiguration(again, format, read);
@@ -105,11 +201,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CHECK(read.GLO_Primera_Vez == 1);
   CHECK(read.GLO_OPT_Optotipo_Defecto == written.GLO_OPT_Optotipo_Defecto);
   CHECK(read.GLO_Idioma_Activo == written.GLO_Idioma_Activo);
+  checkReadsAsTheLibrary(text, IniDocument(text));
 
-  // Saved again, the text keeps its lines: nothing grows save by save. Only
-  // blank lines may move while SimpleIni settles which comment opens the file.
-  const std::optional<QByteArray> second = again.toBytes();
-  CHECK(second.has_value());
-  CHECK(nonBlankLines(*second) == nonBlankLines(*text));
+  // Every other line is where it was, as it was.
+  CHECK(keptLines(text) == keptLines(bytes));
+  // And the same writes again change nothing at all.
+  IniFile twice = IniFile::fromBytes(text);
+  putScreenData(twice, written, format);
+  putOptotypeDefault(twice, written.GLO_OPT_Optotipo_Defecto);
+  putLanguage(twice, written.GLO_Idioma_Activo);
+  CHECK(twice.toBytes() == text);
   return 0;
 }

@@ -35,14 +35,12 @@ constexpr char kSeed[] =
     "[Idioma]\n"
     "GLO_Idioma_Activo=2\n";
 
-// The file after a screen save of each alternating configuration: the
-// comment at the top is set apart from the first section.
+// The file after a screen save of each alternating configuration.
 const QByteArray kSaved[2] = {
     "; examination room 2\n"
-    "\n\n"
     "[Idioma]\n"
     "GLO_Idioma_Activo=2\n"
-    "\n\n"
+    "\n"
     "[Pantalla]\n"
     "GLO_PANTALLA_Resolucion_H=1600\n"
     "GLO_PANTALLA_Resolucion_V=900\n"
@@ -50,14 +48,13 @@ const QByteArray kSaved[2] = {
     "GLO_PANTALLA_Tamano_V=140\n"
     "GLO_PANTALLA_Pixel_milimetro=6.40000009536743\n"
     "GLO_Distancia_Exploracion=3000\n"
-    "\n\n"
+    "\n"
     "[Configuracion]\n"
     "GLO_Primera_Vez=1\n",
     "; examination room 2\n"
-    "\n\n"
     "[Idioma]\n"
     "GLO_Idioma_Activo=2\n"
-    "\n\n"
+    "\n"
     "[Pantalla]\n"
     "GLO_PANTALLA_Resolucion_H=1366\n"
     "GLO_PANTALLA_Resolucion_V=768\n"
@@ -65,7 +62,7 @@ const QByteArray kSaved[2] = {
     "GLO_PANTALLA_Tamano_V=194\n"
     "GLO_PANTALLA_Pixel_milimetro=3.97093033790588\n"
     "GLO_Distancia_Exploracion=2500\n"
-    "\n\n"
+    "\n"
     "[Configuracion]\n"
     "GLO_Primera_Vez=1\n",
 };

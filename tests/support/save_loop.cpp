@@ -39,11 +39,10 @@ int main(int argc, char** argv) {
 
   report("ready\n");
   for (int save = 0; save < kMostSaves; ++save) {
-    ConfigurationValues values = configurations[next];
     IniFile ini(path);
-    QString error;
-    if (!writeScreenData(ini, values, format, &error)) {
-      std::fprintf(stderr, "%s\n", qPrintable(error));
+    putScreenData(ini, configurations[next], format);
+    if (const std::optional<QString> reason = ini.save()) {
+      std::fprintf(stderr, "%s\n", qPrintable(*reason));
       return 1;
     }
     report("saved\n");

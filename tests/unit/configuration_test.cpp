@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "config/configuration.h"
@@ -168,17 +169,20 @@ TEST(ConfigurationWrite, ScreenSaveWritesSevenKeysAndReloads) {
     v.GLO_PANTALLA_Pixel_milimetro = static_cast<float>(1600.0 / 250.0);
     {
       IniFile ini(kConfigFileName);
-      QString error;
-      ASSERT_TRUE(writeScreenData(ini, v, format, &error)) << error.toStdString();
+      putScreenData(ini, v, format);
+      ASSERT_EQ(ini.save(), std::nullopt);
     }
-    EXPECT_EQ(v.GLO_Primera_Vez, 1);
-    const QByteArray ratioLine = "GLO_PANTALLA_Pixel_milimetro=6" + sep.toUtf8() + "40000009536743";
-    EXPECT_EQ(nonEmptyLines(dir.readFile(kConfigFileName)),
-              (QList<QByteArray>{"[Pantalla]", "GLO_PANTALLA_Resolucion_H=1600",
-                                 "GLO_PANTALLA_Resolucion_V=1080", "GLO_PANTALLA_Tamano_H=250",
-                                 "GLO_PANTALLA_Tamano_V=320", ratioLine,
-                                 "GLO_Distancia_Exploracion=2500", "[Configuracion]",
-                                 "GLO_Primera_Vez=1"}));
+    EXPECT_EQ(dir.readFile(kConfigFileName),
+              "[Pantalla]\n"
+              "GLO_PANTALLA_Resolucion_H=1600\n"
+              "GLO_PANTALLA_Resolucion_V=1080\n"
+              "GLO_PANTALLA_Tamano_H=250\n"
+              "GLO_PANTALLA_Tamano_V=320\n"
+              "GLO_PANTALLA_Pixel_milimetro=6" + sep.toUtf8() + "40000009536743\n"
+              "GLO_Distancia_Exploracion=2500\n"
+              "\n"
+              "[Configuracion]\n"
+              "GLO_Primera_Vez=1\n");
 
     // The next start, under either separator (the mended reading).
     for (const NumberFormat& next : {kPoint, kComma}) {
@@ -195,61 +199,47 @@ TEST(ConfigurationWrite, EachSaveWritesOnlyItsKeysInFirstWriteOrder) {
   ScopedWorkingDirectory dir;
   dir.writeFile(kConfigFileName, "; mine\n\n[Otro]\nclave=1\n");
   ConfigurationValues v = startWith();
-  v.GLO_OPT_Optotipo_Defecto = 7;
   v.GLO_OPT_EscalaPorDefecto = 5;  // the scale is written as 1 whatever it holds
-  v.GLO_Primera_Vez = 2;
-  QString error;
-  {
+  v.GLO_Primera_Vez = 2;           // and the flag as 1
+  const std::function<void(IniFile&)> saves[] = {
+      [](IniFile& ini) { putLanguage(ini, 4); },
+      [](IniFile& ini) { putOptotypeDefault(ini, 7); },
+      [&v](IniFile& ini) { putScreenData(ini, v, kPoint); },
+      [](IniFile& ini) { putLanguage(ini, 2); },
+  };
+  for (const auto& save : saves) {
     IniFile ini(kConfigFileName);
-    ASSERT_TRUE(writeLanguage(ini, 4, &error));
+    save(ini);
+    ASSERT_EQ(ini.save(), std::nullopt);
   }
-  {
-    IniFile ini(kConfigFileName);
-    ASSERT_TRUE(writeOptotypeDefault(ini, v, &error));
-  }
-  {
-    IniFile ini(kConfigFileName);
-    ASSERT_TRUE(writeScreenData(ini, v, kPoint, &error));
-  }
-  {
-    IniFile ini(kConfigFileName);
-    ASSERT_TRUE(writeLanguage(ini, 2, &error));
-  }
-  const QList<QByteArray> lines = nonEmptyLines(dir.readFile(kConfigFileName));
-  EXPECT_EQ(lines.mid(0, 9),
-            (QList<QByteArray>{"; mine", "[Otro]", "clave=1", "[Idioma]", "GLO_Idioma_Activo=2",
-                               "[Optotipos]", "GLO_OPT_Optotipo_Defecto=7",
-                               "GLO_OPT_EscalaPorDefecto=1", "[Pantalla]"}));
-  EXPECT_EQ(lines.mid(lines.size() - 2), (QList<QByteArray>{"[Configuracion]", "GLO_Primera_Vez=1"}));
+  EXPECT_EQ(dir.readFile(kConfigFileName),
+            "; mine\n"
+            "\n"
+            "[Otro]\n"
+            "clave=1\n"
+            "\n"
+            "[Idioma]\n"
+            "GLO_Idioma_Activo=2\n"
+            "\n"
+            "[Optotipos]\n"
+            "GLO_OPT_Optotipo_Defecto=7\n"
+            "GLO_OPT_EscalaPorDefecto=1\n"
+            "\n"
+            "[Pantalla]\n"
+            "GLO_PANTALLA_Resolucion_H=1920\n"
+            "GLO_PANTALLA_Resolucion_V=1080\n"
+            "GLO_PANTALLA_Tamano_H=550\n"
+            "GLO_PANTALLA_Tamano_V=320\n"
+            "GLO_PANTALLA_Pixel_milimetro=3.49090909957886\n"
+            "GLO_Distancia_Exploracion=2500\n"
+            "\n"
+            "[Configuracion]\n"
+            "GLO_Primera_Vez=1\n");
 
   const ConfigurationValues reloaded = startWith();
   EXPECT_EQ(reloaded.GLO_OPT_Optotipo_Defecto, 7);
   EXPECT_EQ(reloaded.GLO_Optotipo_Actual, 7);
   EXPECT_EQ(reloaded.GLO_Idioma_Activo, 2);
-}
-
-TEST(ConfigurationWrite, FailedSavesReportAndChangeNoFlag) {
-  ScopedWorkingDirectory dir;
-  ASSERT_TRUE(QDir(dir.path()).mkdir(kConfigFileName));
-  ConfigurationValues v = startWith();
-  EXPECT_EQ(v.GLO_Primera_Vez, 0);
-  IniFile ini(kConfigFileName);
-  QString error;
-  EXPECT_FALSE(writeScreenData(ini, v, kPoint, &error));
-  EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write Miravanta_Vision.INI: "))) << error.toStdString();
-  EXPECT_EQ(v.GLO_Primera_Vez, 0);
-  // Every key reached the document; only the file refused them.
-  EXPECT_EQ(ini.readInteger(kScreenSection, "GLO_PANTALLA_Resolucion_H", -1), 1920);
-  EXPECT_EQ(ini.readInteger(kScreenSection, "GLO_Distancia_Exploracion", -1), 2500);
-  EXPECT_EQ(ini.readInteger(kFirstRunSection, "GLO_Primera_Vez", -1), 1);
-  EXPECT_TRUE(QFileInfo(dir.filePath(kConfigFileName)).isDir());
-
-  error.clear();
-  EXPECT_FALSE(writeOptotypeDefault(ini, v, &error));
-  EXPECT_FALSE(error.isEmpty());
-  error.clear();
-  EXPECT_FALSE(writeLanguage(ini, 3, &error));
-  EXPECT_FALSE(error.isEmpty());
 }
 
 }  // namespace

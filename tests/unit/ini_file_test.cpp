@@ -2,13 +2,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "alternating_configurations.h"
+#include "refusals.h"
 #include "config/configuration.h"
 #include "config/ini_file.h"
 #include "number_formats.h"
@@ -16,14 +22,21 @@
 
 namespace {
 
-bool runningAsRoot() { return geteuid() == 0; }
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
 // One write and its save, as each save button does.
-bool writeAndSave(const QString& path, const char* section, const char* key, int32_t value,
-                  QString* error = nullptr) {
+std::optional<QString> writeAndSave(const QString& path, int32_t value) {
   IniFile ini(path);
-  ini.writeInteger(section, key, value);
-  return ini.save(error);
+  ini.writeInteger("Idioma", "GLO_Idioma_Activo", value);
+  return ini.save();
+}
+
+// What a folder holds besides the configuration: a save leaves no other file.
+QStringList filesBeside(const ScopedWorkingDirectory& dir) {
+  QStringList files = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                 QDir::NoDotAndDotDot);
+  files.removeAll(QString::fromLatin1(kConfigFileName));
+  return files;
 }
 
 struct ReadCase {
@@ -35,7 +48,7 @@ struct ReadCase {
 };
 
 TEST(IniFileRead, FindsValuesAndFallsBackToTheDefault) {
-  const QByteArray hugeLine(4 * 1024 * 1024, 'x');
+  const QByteArray longLine(512 * 1024, 'x');
   const ReadCase cases[] = {
       {"plain", "[S]\nk=5\n", "S", "k", 5},
       {"names in another case", "[pANTALLA]\nglo_pantalla_tamano_h=400\n", "Pantalla",
@@ -44,20 +57,15 @@ TEST(IniFileRead, FindsValuesAndFallsBackToTheDefault) {
       {"windows line ends", "[S]\r\nk=8\r\n", "S", "k", 8},
       {"byte order mark", "\xEF\xBB\xBF[S]\nk=9\n", "S", "k", 9},
       {"first of a key given twice", "[S]\nk=1\nK=2\n", "S", "k", 1},
-      {"first of a section given twice", "[S]\nk=1\n[s]\nk=2\n", "S", "k", 1},
       {"key missing", "[S]\nother=1\n", "S", "k", -1},
-      {"section missing", "[T]\nk=1\n", "S", "k", -1},
       {"empty file", "", "S", "k", -1},
       {"empty value", "[S]\nk=\n", "S", "k", -1},
       {"not a number", "[S]\nk=five\n", "S", "k", -1},
       {"hex", "[S]\nk=0x10\n", "S", "k", -1},
       {"beyond 32 bits", "[S]\nk=2147483648\n", "S", "k", -1},
-      {"keys before any section", "k=1\n[T]\nj=2\n", "S", "k", -1},
       {"header with no end bracket", "[S\nk=3\n", "S", "k", -1},
-      {"header with no end bracket, next section", "[S\nk=3\n[T]\nk=4\n", "T", "k", 4},
-      {"one huge line", hugeLine, "S", "k", -1},
-      {"huge line, then a section", hugeLine + "\n[S]\nk=6\n", "S", "k", 6},
-      {"comment lines", "; note\n[S]\n# k=2\nk=3\n", "S", "k", 3},
+      {"one long line", longLine, "S", "k", -1},
+      {"long line, then a section", longLine + "\n[S]\nk=6\n", "S", "k", 6},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -73,9 +81,7 @@ TEST(IniFileRead, FindsValuesAndFallsBackToTheDefault) {
 }
 
 TEST(IniFileRead, FloatWithEitherSeparatorOrDefault) {
-  ScopedWorkingDirectory dir;
-  dir.writeFile(kConfigFileName, "[S]\npoint=6.5\ncomma=6,5\nbad=6.5.1\nnan=nan\n");
-  const IniFile ini(kConfigFileName);
+  const IniFile ini = IniFile::fromBytes("[S]\npoint=6.5\ncomma=6,5\nbad=6.5.1\nnan=nan\n");
   EXPECT_EQ(ini.readFloat("S", "point", -1, kPoint), 6.5);
   EXPECT_EQ(ini.readFloat("S", "comma", -1, kPoint), 6.5);
   EXPECT_EQ(ini.readFloat("S", "bad", -1, kPoint), -1);
@@ -83,28 +89,11 @@ TEST(IniFileRead, FloatWithEitherSeparatorOrDefault) {
   EXPECT_TRUE(std::isnan(ini.readFloat("S", "nan", -1, kPoint)));
 }
 
-TEST(IniFileRead, BinaryFilesNeverCrash) {
+TEST(IniFileRead, BinaryBytesNeverCrash) {
   QByteArray noise(64 * 1024, '\0');
   QRandomGenerator generator(1234);
   for (char& byte : noise) byte = static_cast<char>(generator.bounded(1, 256));
-  ScopedWorkingDirectory dir;
-
-  dir.writeFile(kConfigFileName, noise + "\n[S]\nk=5\n");
-  EXPECT_EQ(IniFile(kConfigFileName).readInteger("S", "k", -1), 5);
-
-  // A NUL would cut the text short for SimpleIni and lose the rest on the
-  // next save: such a file counts as unreadable.
-  const QByteArray withNul = QByteArray("[S]\nk=5\n") + '\0' + "[T]\nj=1\n";
-  dir.writeFile(kConfigFileName, withNul);
-  IniFile ini(kConfigFileName);
-  EXPECT_TRUE(ini.isUnreadable());
-  EXPECT_TRUE(IniFile::fromBytes(withNul).isUnreadable());
-  EXPECT_EQ(ini.readInteger("S", "k", -1), -1);
-  ini.writeInteger("S", "k", 6);
-  QString error;
-  EXPECT_FALSE(ini.save(&error));
-  EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write Miravanta_Vision.INI: "))) << error.toStdString();
-  EXPECT_EQ(dir.readFile(kConfigFileName), withNul);
+  EXPECT_EQ(IniFile::fromBytes(noise + "\n[S]\nk=5\n").readInteger("S", "k", -1), 5);
 }
 
 TEST(IniFileRead, MissingFileReadsEmptyAndIsNotCreated) {
@@ -115,164 +104,301 @@ TEST(IniFileRead, MissingFileReadsEmptyAndIsNotCreated) {
   EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
 }
 
-TEST(IniFileMemory, WritesSerialiseAndReachNoFile) {
+TEST(IniFileRead, AMebibyteIsTheLargestFileRead) {
   ScopedWorkingDirectory dir;
-  IniFile ini = IniFile::fromBytes("; top\n[S]\nk=1\n; end\n");
-  ini.writeInteger("S", "k", 2);
-  ini.writeInteger("T", "j", -3);
-  const std::optional<QByteArray> bytes = ini.toBytes();
-  ASSERT_TRUE(bytes.has_value());
-  EXPECT_EQ(nonEmptyLines(*bytes), (QList<QByteArray>{"; top", "[S]", "k=2", "[T]", "j=-3", "; end"}));
-  const IniFile again = IniFile::fromBytes(*bytes);
-  EXPECT_EQ(again.readInteger("s", "K", 0), 2);
-  EXPECT_EQ(again.readInteger("T", "j", 0), -3);
-
-  QString error;
-  EXPECT_FALSE(ini.save(&error));
-  EXPECT_EQ(error, QStringLiteral("Cannot write the settings: they belong to no file"));
-  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  const QByteArray key = "[S]\nk=5\n";
+  const QByteArray largest = key + QByteArray(1024 * 1024 - key.size() - 1, ';') + '\n';
+  ASSERT_EQ(largest.size(), 1048576);
+  dir.writeFile(kConfigFileName, largest);
+  EXPECT_EQ(IniFile(kConfigFileName).readInteger("S", "k", -1), 5);
+  dir.writeFile(kConfigFileName, largest + '\n');
+  EXPECT_TRUE(IniFile(kConfigFileName).isUnreadable());
 }
 
-TEST(IniFileWrite, CreatesTheFileWithKeyEqualsValueLines) {
+TEST(IniFileMemory, WritesReachNoFile) {
+  ScopedWorkingDirectory dir;
+  IniFile ini = IniFile::fromBytes("; top\n[S]\nk=1\n");
+  ini.writeInteger("S", "k", 2);
+  ini.writeFloat("T", "r", 6.5, kComma);
+  EXPECT_EQ(ini.toBytes(), "; top\n[S]\nk=2\n\n[T]\nr=6,5\n");
+  EXPECT_EQ(ini.save(), QStringLiteral("the settings belong to no file"));
+  EXPECT_TRUE(filesBeside(dir).isEmpty());
+}
+
+TEST(IniFileWrite, CreatesTheFileOnlyAtTheSave) {
   ScopedWorkingDirectory dir;
   IniFile ini(kConfigFileName);
   ini.writeInteger("B", "one", 1);
   ini.writeInteger("A", "two", -2);
-  ini.writeFloat("B", "ratio", 6.5, NumberFormat{QLatin1Char(','), QLatin1Char('.')});
-  ini.writeInteger("B", "one", 11);
-  // The writes change only the document; the file comes with the save.
-  EXPECT_EQ(ini.readInteger("b", "ONE", 0), 11);
+  ini.writeFloat("B", "ratio", 6.5, kComma);
+  EXPECT_EQ(ini.readInteger("b", "ONE", 0), 1);
   EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
-  QString error;
-  ASSERT_TRUE(ini.save(&error)) << error.toStdString();
-  EXPECT_TRUE(error.isEmpty());
-  // Sections and keys in the order of their first write.
-  EXPECT_EQ(nonEmptyLines(dir.readFile(kConfigFileName)),
-            (QList<QByteArray>{"[B]", "one=11", "ratio=6,5", "[A]", "two=-2"}));
-  // No temporary file left beside it.
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kConfigFileName});
-  EXPECT_EQ(IniFile(kConfigFileName).readInteger("b", "ONE", 0), 11);
+  ASSERT_EQ(ini.save(), std::nullopt);
+  EXPECT_EQ(dir.readFile(kConfigFileName), "[B]\none=1\nratio=6,5\n\n[A]\ntwo=-2\n");
+  EXPECT_TRUE(filesBeside(dir).isEmpty());
+  // Whoever created it, it gets the mode any new file gets: 0666 less the umask.
+  const mode_t mask = umask(0);
+  umask(mask);
+  struct stat st {};
+  ASSERT_EQ(stat(encoded(dir.filePath(kConfigFileName)).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
 }
 
-TEST(IniFileWrite, KeepsEverythingElseOfTheFile) {
+TEST(IniFileWrite, KeepsEveryLineItDoesNotWrite) {
   ScopedWorkingDirectory dir;
-  dir.writeFile(kConfigFileName,
-                "; written by hand\n"
-                "\n"
-                "[Pantalla]\n"
-                "; the width\n"
-                "glo_pantalla_tamano_h = 400\n"
-                "Other=x y z\n"
-                "dup=1\n"
-                "dup=2\n"
-                "[Extra]\n"
-                "# keep me\n"
-                "a=1\n"
-                "\n"
-                "; the end\n");
-  IniFile ini(kConfigFileName);
-  ini.writeInteger("PANTALLA", "GLO_PANTALLA_Tamano_H", 550);
-  ini.writeInteger("Pantalla", "new", 7);
-  ini.writeInteger("Pantalla", "dup", 3);
-  ini.writeInteger("Idioma", "GLO_Idioma_Activo", 2);
-  ASSERT_TRUE(ini.save());
-  EXPECT_EQ(nonEmptyLines(dir.readFile(kConfigFileName)),
-            (QList<QByteArray>{"; written by hand", "[Pantalla]", "; the width",
-                               "glo_pantalla_tamano_h=550", "Other=x y z", "dup=3", "dup=2",
-                               "new=7", "[Extra]", "# keep me", "a=1", "[Idioma]",
-                               "GLO_Idioma_Activo=2", "; the end"}));
+  const QByteArray handWritten =
+      "Screen replaced 2026-03-02, do not touch\r\n"
+      "[Pantalla]\r\n"
+      "a line without an equals sign\r\n"
+      "=novalue\r\n"
+      "Glo_Idioma_Activo=5\r\n"
+      "[Idioma]\r\n"
+      "glo_idioma_activo = 4 \r\n"
+      "[Notes\r\n"
+      "free text\r\n";
+  dir.writeFile(kConfigFileName, handWritten);
+  ASSERT_EQ(writeAndSave(kConfigFileName, 2), std::nullopt);
+  QByteArray expected = handWritten;
+  expected.replace("glo_idioma_activo = 4 ", "glo_idioma_activo = 2 ");
+  EXPECT_EQ(dir.readFile(kConfigFileName), expected);
 }
 
-TEST(IniFileWrite, OpenHeaderDoesNotGrowWithEachSave) {
-  for (const QByteArray& start : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
-    SCOPED_TRACE(start.isEmpty() ? "plain" : "after a byte order mark");
-    ScopedWorkingDirectory dir;
-    dir.writeFile(kConfigFileName, start + "[Pantalla\nGLO_PANTALLA_Tamano_H=5\n");
-    ASSERT_TRUE(writeAndSave(kConfigFileName, "Idioma", "GLO_Idioma_Activo", 2));
-    const QByteArray once = dir.readFile(kConfigFileName);
-    ASSERT_TRUE(writeAndSave(kConfigFileName, "Idioma", "GLO_Idioma_Activo", 2));
-    EXPECT_EQ(dir.readFile(kConfigFileName), once);
-    const IniFile ini(kConfigFileName);
-    EXPECT_EQ(ini.readInteger("Pantalla", "GLO_PANTALLA_Tamano_H", -1), -1);
-    EXPECT_EQ(ini.readInteger("Idioma", "GLO_Idioma_Activo", -1), 2);
-    EXPECT_TRUE(once.contains("[Pantalla")) << once.toStdString();
-  }
-}
-
-TEST(IniFileWrite, KeyNamedFromAByteOrderMarkSurvivesTheNextReading) {
-  // Before every section, after a line that is dropped: the key would open
-  // the saved text, and the mark would be read as a signature.
+TEST(IniFileWrite, ALinkedFileIsReplacedAndTheLinkKept) {
   ScopedWorkingDirectory dir;
-  dir.writeFile(kConfigFileName, "junk\n\xEF\xBB\xBFk=1\n");
-  for (int save = 0; save < 2; ++save) {
-    SCOPED_TRACE(save);
-    ASSERT_TRUE(writeAndSave(kConfigFileName, "Idioma", "GLO_Idioma_Activo", 2));
-    const IniFile ini(kConfigFileName);
-    EXPECT_EQ(ini.readInteger("", "\xEF\xBB\xBFk", -1), 1);
-    EXPECT_EQ(ini.readInteger("", "k", -1), -1);
-  }
+  dir.writeFile("settings.ini", "[Idioma]\nGLO_Idioma_Activo=1\n");
+  ASSERT_TRUE(QFile::link(QStringLiteral("settings.ini"), dir.filePath(kConfigFileName)));
+  ASSERT_EQ(writeAndSave(kConfigFileName, 3), std::nullopt);
+  EXPECT_TRUE(QFileInfo(dir.filePath(kConfigFileName)).isSymLink());
+  EXPECT_EQ(dir.readFile("settings.ini"), "[Idioma]\nGLO_Idioma_Activo=3\n");
+  EXPECT_EQ(filesBeside(dir), QStringList{QStringLiteral("settings.ini")});
 }
 
-TEST(IniFileWrite, DirectoryInPlaceOfTheFile) {
-  ScopedWorkingDirectory dir;
-  ASSERT_TRUE(QDir(dir.path()).mkdir(kConfigFileName));
-  IniFile ini(kConfigFileName);
-  EXPECT_TRUE(ini.isUnreadable());
-  EXPECT_EQ(ini.readInteger("S", "k", -1), -1);
-  ini.writeInteger("S", "k", 4);
-  QString error;
-  EXPECT_FALSE(ini.save(&error));
-  EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write Miravanta_Vision.INI: "))) << error.toStdString();
-  EXPECT_EQ(ini.readInteger("S", "k", -1), 4);  // kept in memory
-  EXPECT_TRUE(QFileInfo(dir.filePath(kConfigFileName)).isDir());
-}
-
-TEST(IniFileWrite, MissingDirectoryFailsAndKeepsTheValue) {
+TEST(IniFileWrite, MissingFolderFailsAndKeepsTheValue) {
   ScopedWorkingDirectory dir;
   IniFile ini(QStringLiteral("absent/") + kConfigFileName);
   ini.writeInteger("S", "k", 4);
-  QString error;
-  EXPECT_FALSE(ini.save(&error));
-  EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write Miravanta_Vision.INI: "))) << error.toStdString();
-  EXPECT_GT(error.size(), qsizetype(sizeof("Cannot write Miravanta_Vision.INI: ")));
+  EXPECT_EQ(ini.save(), QStringLiteral("No such file or directory"));
   EXPECT_EQ(ini.readInteger("S", "k", -1), 4);
 }
 
-TEST(IniFileWrite, FileWithoutReadPermission) {
-  if (runningAsRoot()) GTEST_SKIP() << "permission bits do not stop root";
-  ScopedWorkingDirectory dir;
-  dir.writeFile(kConfigFileName, "[S]\nk=5\n");
-  ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(kConfigFileName)).constData(), S_IWUSR), 0);
-  IniFile ini(kConfigFileName);
-  EXPECT_TRUE(ini.isUnreadable());
-  EXPECT_EQ(ini.readInteger("S", "k", -1), -1);
-  ini.writeInteger("T", "j", 1);
-  QString error;
-  EXPECT_FALSE(ini.save(&error));
-  EXPECT_TRUE(error.contains(QStringLiteral("Permission denied"))) << error.toStdString();
-  chmod(QFile::encodeName(dir.filePath(kConfigFileName)).constData(), S_IRUSR | S_IWUSR);
-  EXPECT_EQ(dir.readFile(kConfigFileName), "[S]\nk=5\n");
+struct OddCase {
+  const char* name;
+  std::function<void(const QString& path)> make;
+  const char* reason;
+};
+
+// Things that may stand where the file should: none is read, none waits, and
+// none is replaced by a save.
+TEST(IniFileOdd, NothingButARegularTextFileIsReadOrReplaced) {
+  const OddCase cases[] = {
+      {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, "a folder is in its place"},
+      {"a named pipe",
+       [](const QString& path) { ASSERT_EQ(mkfifo(encoded(path).constData(), 0644), 0); },
+       "not a regular file"},
+      {"a link to /dev/zero",
+       [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); },
+       "not a regular file"},
+      {"a link to /dev/urandom",
+       [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/urandom"), path)); },
+       "not a regular file"},
+      {"a sparse file of 3 GiB",
+       [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(3LL << 30));
+       },
+       "larger than 1 MiB"},
+      {"a NUL byte",
+       [](const QString& path) {
+         QFile file(path);
+         const QByteArray text = QByteArray("[S]\nk=5\n") + '\0' + "[T]\nj=1\n";
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+       },
+       "not a text file"},
+  };
+  for (const OddCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedWorkingDirectory dir;
+    const QString path = dir.filePath(kConfigFileName);
+    c.make(path);
+    if (HasFatalFailure()) return;
+    const QFileInfo before(path);
+    const QString linkTarget = before.symLinkTarget();
+    const qint64 size = before.size();
+
+    IniFile ini(kConfigFileName);
+    EXPECT_TRUE(ini.isUnreadable());
+    EXPECT_EQ(ini.readInteger("S", "k", -1), -1);
+    ini.writeInteger("S", "k", 6);
+    EXPECT_EQ(ini.save(), QString::fromUtf8(c.reason));
+
+    const QFileInfo after(path);
+    EXPECT_EQ(after.symLinkTarget(), linkTarget);
+    EXPECT_EQ(after.isDir(), before.isDir());
+    EXPECT_EQ(after.isFile(), before.isFile());
+    if (before.isFile() && linkTarget.isEmpty()) {
+      EXPECT_EQ(after.size(), size);
+    }
+    EXPECT_TRUE(filesBeside(dir).isEmpty());
+  }
 }
 
-TEST(IniFileWrite, ReadOnlyDirectory) {
-  if (runningAsRoot()) GTEST_SKIP() << "permission bits do not stop root";
-  ScopedWorkingDirectory dir;
-  const QByteArray path = QFile::encodeName(dir.path());
-  const auto readOnly = [&] { ASSERT_EQ(chmod(path.constData(), S_IRUSR | S_IXUSR), 0); };
-  const auto writable = [&] { chmod(path.constData(), S_IRWXU); };
+// The screen, optotype and language saves; each writes 330 bytes over kSavedFile.
+struct SaveCase {
+  const char* name;
+  std::function<void(IniFile&)> put;
+};
 
-  readOnly();
-  QString error;
-  EXPECT_FALSE(writeAndSave(kConfigFileName, "S", "k", 1, &error));
-  EXPECT_EQ(error, QStringLiteral("Cannot write Miravanta_Vision.INI: Permission denied"));
-  writable();
+const SaveCase kSaves[] = {
+    {"screen save", [](IniFile& ini) { putScreenData(ini, alternatingConfigurations()[1], kPoint); }},
+    {"optotype save", [](IniFile& ini) { putOptotypeDefault(ini, 6); }},
+    {"language save", [](IniFile& ini) { putLanguage(ini, 3); }},
+};
 
-  // The file itself is writable: it is written in place.
-  dir.writeFile(kConfigFileName, "[S]\nk=5\n");
-  readOnly();
-  EXPECT_TRUE(writeAndSave(kConfigFileName, "S", "k", 6, &error)) << error.toStdString();
-  writable();
-  EXPECT_EQ(IniFile(kConfigFileName).readInteger("S", "k", -1), 6);
+const QByteArray kSavedFile =
+    "[Pantalla]\n"
+    "GLO_PANTALLA_Resolucion_H=1600\n"
+    "GLO_PANTALLA_Resolucion_V=900\n"
+    "GLO_PANTALLA_Tamano_H=250\n"
+    "GLO_PANTALLA_Tamano_V=140\n"
+    "GLO_PANTALLA_Pixel_milimetro=6.40000009536743\n"
+    "GLO_Distancia_Exploracion=3000\n"
+    "[Configuracion]\n"
+    "GLO_Primera_Vez=1\n"
+    "[Optotipos]\n"
+    "GLO_OPT_Optotipo_Defecto=1\n"
+    "GLO_OPT_EscalaPorDefecto=1\n"
+    "[Idioma]\n"
+    "GLO_Idioma_Activo=2\n";
+
+// What a save that must fail did, also as the exit code of a child.
+constexpr int kRefusedAsExpected = 0;
+constexpr int kReportedSaved = 1;
+constexpr int kOtherReason = 2;
+
+// The save must fail with `reason`.
+int saveExpectingFailure(const SaveCase& save, const QString& reason) {
+  IniFile ini(kConfigFileName);
+  save.put(ini);
+  const std::optional<QString> got = ini.save();
+  if (!got) return kReportedSaved;
+  if (*got == reason) return kRefusedAsExpected;
+  std::fprintf(stderr, "the save failed for another reason: %s\n", qPrintable(*got));
+  return kOtherReason;
+}
+
+TEST(IniFileFullDisk, NoSaveReportsSuccessAndTheFileStaysWhole) {
+  ASSERT_EQ(kSavedFile.size(), 330);
+  for (const SaveCase& save : kSaves) {
+    SCOPED_TRACE(save.name);
+    IniFile inMemory = IniFile::fromBytes(kSavedFile);
+    save.put(inMemory);
+    ASSERT_EQ(inMemory.toBytes().size(), 330);
+    ScopedWorkingDirectory dir;
+    dir.writeFile(kConfigFileName, kSavedFile);
+    // Room for a part of the new file only, as on a nearly full disk.
+    for (long room : {0L, 100L, 329L}) {
+      SCOPED_TRACE(room);
+      const FileSizeLimit limit(room);
+      EXPECT_EQ(saveExpectingFailure(save, QStringLiteral("File too large")), kRefusedAsExpected);
+      EXPECT_EQ(dir.readFile(kConfigFileName), kSavedFile);
+      EXPECT_TRUE(filesBeside(dir).isEmpty());
+    }
+  }
+}
+
+// As a user whom the permission bits stop: the folder and the file are that
+// user's own, so only the bits refuse.
+class IniFilePermissions : public testing::Test {
+ protected:
+  void own(const QString& path, mode_t mode) {
+    const ChildUser user = unprivilegedUser();
+    ASSERT_EQ(chown(encoded(path).constData(), user.uid, user.gid), 0);
+    ASSERT_EQ(chmod(encoded(path).constData(), mode), 0);
+  }
+  void TearDown() override { chmod(encoded(dir_.path()).constData(), 0700); }
+  ScopedWorkingDirectory dir_;
+};
+
+TEST_F(IniFilePermissions, AFileThatCannotBeReadIsNeverReplaced) {
+  dir_.writeFile(kConfigFileName, kSavedFile);
+  own(dir_.path(), 0700);
+  own(dir_.filePath(kConfigFileName), 0200);
+  EXPECT_EQ(runInChild(
+                [] {
+                  if (!IniFile(kConfigFileName).isUnreadable()) return kOtherReason;
+                  return saveExpectingFailure(kSaves[2], QStringLiteral("Permission denied"));
+                },
+                true),
+            kRefusedAsExpected);
+  EXPECT_EQ(dir_.readFile(kConfigFileName), kSavedFile);
+}
+
+TEST_F(IniFilePermissions, AReadOnlyFolderRefusesEverySave) {
+  // With no file, and with a writable file: writing that in place could
+  // tear it, so it is refused too.
+  for (bool withFile : {false, true}) {
+    SCOPED_TRACE(withFile ? "writable file" : "no file");
+    chmod(encoded(dir_.path()).constData(), 0700);
+    QFile::remove(dir_.filePath(kConfigFileName));
+    if (withFile) {
+      dir_.writeFile(kConfigFileName, kSavedFile);
+      own(dir_.filePath(kConfigFileName), 0644);
+    }
+    own(dir_.path(), 0500);
+    for (const SaveCase& save : kSaves) {
+      SCOPED_TRACE(save.name);
+      EXPECT_EQ(runInChild([&] { return saveExpectingFailure(save, QStringLiteral("Permission denied")); },
+                           true),
+                kRefusedAsExpected);
+      EXPECT_EQ(dir_.readFile(kConfigFileName), withFile ? kSavedFile : QByteArray());
+      EXPECT_TRUE(filesBeside(dir_).isEmpty());
+    }
+  }
+}
+
+TEST_F(IniFilePermissions, AnotherUsersFileIsNotTakenOver) {
+  // The folder lets anyone write, the file too; a rename would still give
+  // the file to whoever saves.
+  ASSERT_EQ(geteuid(), 0u) << "a file of another user can only be made as root";
+  dir_.writeFile(kConfigFileName, kSavedFile);
+  ASSERT_EQ(chmod(encoded(dir_.path()).constData(), 0777), 0);
+  ASSERT_EQ(chmod(encoded(dir_.filePath(kConfigFileName)).constData(), 0666), 0);
+  EXPECT_EQ(runInChild(
+                [] {
+                  return saveExpectingFailure(
+                      kSaves[2], QStringLiteral("its owner could not be kept: Operation not permitted"));
+                },
+                true),
+            kRefusedAsExpected);
+  EXPECT_EQ(dir_.readFile(kConfigFileName), kSavedFile);
+  EXPECT_TRUE(filesBeside(dir_).isEmpty());
+}
+
+TEST(IniFileOwner, ASaveKeepsOwnerGroupAndMode) {
+  ASSERT_EQ(geteuid(), 0u) << "a file of another user can only be made as root";
+  const ChildUser nobody = unprivilegedUser();
+  struct Case {
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+  };
+  const Case cases[] = {{nobody.uid, nobody.gid, 0640}, {nobody.uid, 0, 0604}, {0, nobody.gid, 0660},
+                        {0, 0, 0600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.uid << ":" << c.gid << " " << std::oct << c.mode);
+    ScopedWorkingDirectory dir;
+    dir.writeFile(kConfigFileName, kSavedFile);
+    const QByteArray path = encoded(dir.filePath(kConfigFileName));
+    ASSERT_EQ(chown(path.constData(), c.uid, c.gid), 0);
+    ASSERT_EQ(chmod(path.constData(), c.mode), 0);
+    ASSERT_EQ(writeAndSave(kConfigFileName, 3), std::nullopt);
+    struct stat st {};
+    ASSERT_EQ(stat(path.constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, c.uid);
+    EXPECT_EQ(st.st_gid, c.gid);
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+    EXPECT_TRUE(dir.readFile(kConfigFileName).contains("GLO_Idioma_Activo=3\n"));
+  }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "manual_clock.h"
 #include "navigation/page_table.h"
-#include "platform/notifications.h"
+#include "config/notifications.h"
 #include "platform/page_control.h"
 #include "platform/popup_notifier.h"
 #include "config/configuration.h"

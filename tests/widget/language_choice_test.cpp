@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "config/configuration.h"
+#include "config/notifications.h"
 #include "languages/language_choice.h"
 #include "languages/text_rows.h"
 #include "manual_clock.h"
 #include "platform/controls.h"
 #include "platform/handler_registry.h"
-#include "platform/notifications.h"
 #include "platform/popup_notifier.h"
 #include "test_support.h"
 #include "window/main_window.h"
@@ -171,7 +171,8 @@ TEST_F(LanguageGroup, AFailedWriteSaysTheLanguageIsActiveButNotSaved) {
   EXPECT_TRUE(group.LBL_Idioma_Guardado->text().isEmpty());
   EXPECT_TRUE(notifications.Notificador_General->isVisible());
   EXPECT_EQ(popupText(),
-            QStringLiteral("El idioma está activo, pero no se ha podido guardar en Miravanta_Vision.INI"));
+            QStringLiteral("El idioma está activo, pero no se ha podido guardar en Miravanta_Vision.INI "
+                           "(a folder is in its place)"));
   EXPECT_TRUE(QFileInfo(dir.filePath(kConfigFileName)).isDir());
 }
 

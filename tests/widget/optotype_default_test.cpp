@@ -103,7 +103,7 @@ TEST_F(DefaultOptotype, AFailedWriteIsNotReportedAsSaved) {
   window->runHandler("BTN_Configuracion_Optotipos_GrabaClick");
   EXPECT_TRUE(popupShown());
   EXPECT_EQ(popupText(), QStringLiteral("No se ha podido guardar el optotipo por defecto en "
-                                        "Miravanta_Vision.INI; no ha cambiado nada"));
+                                        "Miravanta_Vision.INI; no ha cambiado nada (a folder is in its place)"));
   EXPECT_TRUE(g().LBL_Optotipo_Guardado->text().isEmpty());
   EXPECT_TRUE(QFileInfo(dir.filePath(kConfigFileName)).isDir());
 }

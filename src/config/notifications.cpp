@@ -1,4 +1,4 @@
-#include "platform/notifications.h"
+#include "config/notifications.h"
 
 #include <QLabel>
 
@@ -28,6 +28,11 @@ void Notifications::showWarning(const QString& message) {
   Notificador_General->setText(message);
   Notificador_General->showAtPos(popupPoint(window_->size()));
   Timer_Notificaciones.setEnabled(true);
+}
+
+void Notifications::showFailure(const QString& message) {
+  Timer_Notificaciones.setEnabled(false);
+  showWarning(message);
 }
 
 void Notifications::Timer_NotificacionesTimer() {

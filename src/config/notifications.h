@@ -1,7 +1,7 @@
 #pragma once
-// The two kinds of notice of the configuration page and the one timer that
-// clears them: a saved-data message in the label beside the save button that
-// was pressed, and a warning in the popup notifier.
+// The notices of the configuration page and the one timer that clears them:
+// a saved-data message in the label beside the save button that was pressed,
+// and a warning in the popup notifier.
 #include <QString>
 #include <vector>
 
@@ -27,8 +27,12 @@ class Notifications {
 
   // A save's message in its own label, until the tick.
   void showSaved(QLabel* label, const QString& message);
-  // A warning in the popup at the middle of the window, until the tick or a click.
+  // A warning in the popup at the middle of the window, until the tick or a
+  // click. Like a save's message, it ends with the period already running.
   void showWarning(const QString& message);
+  // A save that failed: the warning with a full period of its own, so that it
+  // can be read whenever it comes.
+  void showFailure(const QString& message);
 
   // Clears every saved-data label, hides the popup and stops the timer.
   void Timer_NotificacionesTimer();

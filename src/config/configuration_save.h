@@ -1,0 +1,16 @@
+#pragma once
+// One save of the configuration page: the file opened afresh, the save's
+// keys written into it, the file replaced once.
+#include <QString>
+
+#include <functional>
+
+class IniFile;
+class Notifications;
+
+// `put` writes the keys. When the file refuses them, the popup shows
+// `failure` with the reason, "… (No space left on device)", for a full
+// period, and false comes back: the file is as it was, and the caller keeps
+// its settings, sizes and pages as they were too.
+bool saveConfiguration(Notifications& notifications, const std::function<void(IniFile&)>& put,
+                       const QString& failure);

@@ -1,0 +1,183 @@
+// The three saves of the configuration page when the file refuses them: a
+// full disk, or something other than a file in its place. No save reports
+// success, the file stays as it was, the popup says why and stays long
+// enough to be read, and the window goes on with what it had.
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+#include "config/configuration_page.h"
+#include "config/screen_group.h"
+#include "configuration_fixture.h"
+#include "languages/language_choice.h"
+#include "refusals.h"
+
+namespace {
+
+const QByteArray kSavedFile =
+    "; room 2\r\n"
+    "[Pantalla]\r\n"
+    "GLO_PANTALLA_Resolucion_H=1600\r\n"
+    "GLO_PANTALLA_Resolucion_V=900\r\n"
+    "GLO_PANTALLA_Tamano_H=250\r\n"
+    "GLO_PANTALLA_Tamano_V=140\r\n"
+    "GLO_PANTALLA_Pixel_milimetro=6.40000009536743\r\n"
+    "GLO_Distancia_Exploracion=3000\r\n"
+    "[Configuracion]\r\n"
+    "GLO_Primera_Vez=1\r\n"
+    "[Optotipos]\r\n"
+    "GLO_OPT_Optotipo_Defecto=6\r\n"
+    "[Idioma]\r\n"
+    "GLO_Idioma_Activo=1\r\n";
+
+struct Save {
+  const char* name;
+  // What comes before the save; the calculation changes the calibration itself.
+  std::function<void(TFRM_MiravantaVision&)> prepare;
+  const char* press;
+  const char* savedLabel;
+  const char* failure;
+  int languageAfter;  // the language save makes its language active, saved or not
+};
+
+const Save kSaves[] = {
+    {"screen save",
+     [](TFRM_MiravantaVision& window) { window.runHandler("CNFG_Pantalla_Toma_ResolucionExecute"); },
+     "BTN_Configuracion_Pantalla_GrabaClick",
+     "LBL_Pantalla_Guardado",
+     "No se han podido guardar los datos de la pantalla en Miravanta_Vision.INI; no ha cambiado nada", 1},
+    {"optotype save", [](TFRM_MiravantaVision&) {}, "BTN_Configuracion_Optotipos_GrabaClick",
+     "LBL_Optotipo_Guardado",
+     "No se ha podido guardar el optotipo por defecto en Miravanta_Vision.INI; no ha cambiado nada", 1},
+    {"language save",
+     [](TFRM_MiravantaVision& window) {
+       window.languageChoice().LST_Configuracion_Idioma->item(2)->setSelected(true);
+     },
+     "BTN_Configuracion_IdiomaClick", "LBL_Idioma_Guardado", "El idioma está activo, pero no se ha podido guardar en Miravanta_Vision.INI", 3},
+};
+
+class SaveRefused : public ConfigurationFixture {
+ protected:
+  void prepare(const Save& save) { save.prepare(*window); }
+  void press(const Save& save) { window->runHandler(save.press); }
+  QString savedText(const Save& save) const {
+    return window->findChild<QLabel*>(QString::fromLatin1(save.savedLabel))->text();
+  }
+  QStringList filesBeside() const {
+    QStringList files = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                   QDir::NoDotAndDotDot);
+    files.removeAll(QString::fromLatin1(kConfigFileName));
+    return files;
+  }
+};
+
+TEST_F(SaveRefused, AFullDiskIsNeverReportedAsSaved) {
+  for (const Save& save : kSaves) {
+    SCOPED_TRACE(save.name);
+    start(kSavedFile);
+    prepare(save);
+    const ConfigurationValues before = window->GLO;
+    const auto sizesBefore = window->OPT.OPT_Letra_Pixeles;
+    {
+      const FileSizeLimit noRoom(0);
+      press(save);
+    }
+    EXPECT_TRUE(popupShown());
+    EXPECT_EQ(popupText(), QString::fromUtf8(save.failure) + QStringLiteral(" (File too large)"));
+    EXPECT_TRUE(savedText(save).isEmpty());
+    EXPECT_EQ(file(), kSavedFile);
+    EXPECT_TRUE(filesBeside().isEmpty());
+    // The calibration and the sizes stay as they were.
+    EXPECT_EQ(window->GLO.GLO_Primera_Vez, before.GLO_Primera_Vez);
+    EXPECT_EQ(window->GLO.GLO_Distancia_Exploracion, before.GLO_Distancia_Exploracion);
+    EXPECT_EQ(window->GLO.GLO_PANTALLA_Pixel_milimetro, before.GLO_PANTALLA_Pixel_milimetro);
+    EXPECT_EQ(window->OPT.OPT_Letra_Pixeles, sizesBefore);
+    EXPECT_EQ(window->GLO.GLO_Idioma_Activo, save.languageAfter);
+
+    // With room again, the same save goes through.
+    window->runHandler("Timer_NotificacionesTimer");
+    press(save);
+    EXPECT_FALSE(popupShown());
+    EXPECT_FALSE(savedText(save).isEmpty());
+    EXPECT_NE(file(), kSavedFile);
+  }
+}
+
+TEST_F(SaveRefused, TheFailureStaysAFullPeriod) {
+  start(kSavedFile);
+  clock.advance(2950);
+  {
+    const FileSizeLimit noRoom(0);
+    press(kSaves[1]);
+  }
+  clock.advance(100);
+  EXPECT_TRUE(popupShown());
+  clock.advance(2899);
+  EXPECT_TRUE(popupShown());
+  clock.advance(1);
+  EXPECT_FALSE(popupShown());
+}
+
+TEST_F(SaveRefused, TheCalibrationWarningKeepsThePeriodRunning) {
+  // The popup's own warnings end with the period already running, as the
+  // saved-data messages do.
+  start(kSavedFile);
+  clock.advance(2950);
+  window->configurationPage().screen.EDIT_Pantalla_Tamano_Horizontal->clear();
+  window->runHandler("CNFG_Pantalla_Toma_ResolucionExecute");
+  EXPECT_TRUE(popupShown());
+  clock.advance(50);
+  EXPECT_FALSE(popupShown());
+}
+
+struct OddThing {
+  const char* name;
+  std::function<void(const QString& path)> make;
+};
+
+TEST_F(SaveRefused, SomethingElseInTheFilesPlaceStartsAtOnceAndIsKept) {
+  const OddThing things[] = {
+      {"a named pipe", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0); }},
+      {"a link to /dev/zero", [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); }},
+      {"a link to /dev/urandom",
+       [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/urandom"), path)); }},
+      {"a sparse file of 3 GiB",
+       [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(3LL << 30));
+       }},
+  };
+  for (const OddThing& thing : things) {
+    SCOPED_TRACE(thing.name);
+    QFile::remove(dir.filePath(kConfigFileName));
+    thing.make(dir.filePath(kConfigFileName));
+    if (HasFatalFailure()) return;
+    const QFileInfo before(dir.filePath(kConfigFileName));
+    start();
+    // The first-run values, as with no file.
+    const ScreenGroup& screen = window->configurationPage().screen;
+    EXPECT_EQ(screen.EDIT_Pantalla_Tamano_Horizontal->text(), QStringLiteral("550"));
+    EXPECT_EQ(screen.EDIT_Pantalla_Resolucion_Horizontal->text(), QStringLiteral("1920"));
+    EXPECT_EQ(screen.EDIT_Pantalla_Distancia_Exploracion->text(), QStringLiteral("2500"));
+    for (const Save& save : kSaves) {
+      SCOPED_TRACE(save.name);
+      window->runHandler("Timer_NotificacionesTimer");
+      prepare(save);
+      press(save);
+      EXPECT_TRUE(popupShown());
+      EXPECT_TRUE(popupText().startsWith(QString::fromUtf8(save.failure) + QStringLiteral(" (")));
+      EXPECT_TRUE(savedText(save).isEmpty());
+    }
+    const QFileInfo after(dir.filePath(kConfigFileName));
+    EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
+    EXPECT_EQ(after.isFile(), before.isFile());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_TRUE(filesBeside().isEmpty());
+  }
+}
+
+}  // namespace
