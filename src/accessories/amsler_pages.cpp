@@ -116,8 +116,8 @@ void AmslerPages::layout(float pixelsPerMm) {
 }
 
 void AmslerPages::registerHandlers(HandlerRegistry& registry, const PageRoutes& routes) {
-  addPageHandler(registry, "BTN_Amsler_Fondo_BlancoClick", routes, grid_.page);
-  addPageHandler(registry, "BTN_Amsler_EscotomaClick", routes, scotoma_.page);
+  addPageHandler(registry, routes, grid_.page);
+  addPageHandler(registry, routes, scotoma_.page);
   registerIcons(registry, grid_);
   registerIcons(registry, scotoma_);
 }

@@ -5,9 +5,7 @@
 #include <cstdint>
 
 struct ChartLine {
-  int number;            // 1..14, largest first
-  const char* page;      // the page that shows the line
-  int pageIndex;         // number + 3
+  int number;            // 1..14, largest first; each line has a page of its own
   const char* code;      // P001..P014, part of every control name on the page
   double logMar;
   float angle;           // visual angle in radians, as stored (not derived from LogMAR)

@@ -8,7 +8,6 @@
 #include "platform/align.h"
 #include "platform/centring.h"
 #include "platform/controls.h"
-#include "platform/page_control.h"
 
 namespace {
 
@@ -47,8 +46,8 @@ Panel* strip(QWidget* page, const QString& name, Align align) {
 
 }  // namespace
 
-LinePages::LinePages(PageControl* pages, CellPictures& pictures) {
-  for (const ChartLine& line : OPT_Lineas) build(line, pages->page(line.pageIndex), pictures);
+LinePages::LinePages(const std::array<QWidget*, kLineCount>& pages, CellPictures& pictures) {
+  for (const ChartLine& line : OPT_Lineas) build(line, pages[line.number - 1], pictures);
 }
 
 void LinePages::build(const ChartLine& line, QWidget* page, CellPictures& pictures) {
@@ -77,7 +76,7 @@ void LinePages::build(const ChartLine& line, QWidget* page, CellPictures& pictur
     const bool rightAligned = last && line.number != 4 && line.number != 5;
     setAlign(cell, rightAligned ? Align::Right : Align::Left);
     if (optotype) {
-      const int index = optotypeCellIndex(line.page, line.number, k / 2);
+      const int index = optotypeCellIndex(LineKind::Distance, line.number, k / 2);
       const OptotypeCell& entry = kOptotypeCells[index];
       auto* picture = new ImageListPicture(cell, QString::fromLatin1(entry.picture),
                                            IMAGE_LST_Optotipos, entry.design);
