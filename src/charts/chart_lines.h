@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "charts/picture_list.h"
+
 struct ChartLine {
   int number;            // 1..14, largest first; each line has a page of its own
   const char* code;      // P001..P014, part of every control name on the page
@@ -26,7 +28,7 @@ const ChartLine& chartLine(int number);
 // The values the start fills in; indexed by line number − 1 and by cell entry.
 struct ChartTables {
   std::array<float, kLineCount> OPT_MAR_Radianes{};
-  std::array<int32_t, 56> OPT_Orientacion{};
+  std::array<int32_t, optotypes::kOrientationEntries> OPT_Orientacion{};
   std::array<float, kLineCount> OPT_Letra_Pixeles{};
 };
 
