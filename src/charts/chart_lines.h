@@ -17,6 +17,11 @@ struct ChartLine {
   const char* fiveMetreCaption;
   int cells;             // 2 × optotypes + 1
   int optotypes;
+  // How the stored form names and sets the line's cells.
+  const char* optotypeCell;  // the optotype cells' names begin so
+  int closingDigits;         // digits in the number of the closing empty cell's name
+  bool closingAtRight;       // the closing empty cell holds the grid's right edge
+  bool cellsEnabled;         // the optotype pictures take input
 };
 
 constexpr int kLineCount = 14;
