@@ -90,15 +90,13 @@ void registerIcons(HandlerRegistry& registry, const AmslerPage& page) {
   }
 }
 
-void size(const AmslerPage& page, int side) {
-  setWidth(page.panel, side);
-  setHeight(page.panel, page.panel->width() + kAmslerIconStripHeight);
+void size(const AmslerPage& page, const AmslerGeometry& g) {
+  setWidth(page.panel, g.panelWidth);
+  setHeight(page.panel, g.panelHeight);
   for (::Picture* picture : page.pictures) {
-    setWidth(picture, page.panel->width());
-    setHeight(picture, page.panel->width());
+    setWidth(picture, g.pictureSide);
+    setHeight(picture, g.pictureSide);
   }
-  if (page.pictures.front()->width() < kAmslerMinimumPanelWidth)
-    setWidth(page.panel, kAmslerMinimumPanelWidth);
 }
 
 }  // namespace
@@ -110,9 +108,9 @@ AmslerPages::AmslerPages(QWidget* gridPage, QWidget* scotomaPage)
                      kScotomaVariants)) {}
 
 void AmslerPages::layout(float pixelsPerMm) {
-  const int side = amslerSide(pixelsPerMm);
-  size(grid_, side);
-  size(scotoma_, side);
+  const AmslerGeometry g = amslerGeometry(pixelsPerMm);
+  size(grid_, g);
+  size(scotoma_, g);
 }
 
 void AmslerPages::registerHandlers(HandlerRegistry& registry, const PageRoutes& routes) {

@@ -131,6 +131,19 @@ TEST(AmslerGeometry, HundredMillimetresInPixels) {
   for (const Case& c : cases) EXPECT_EQ(amslerSide(c.ratio), c.side) << c.ratio;
 }
 
+TEST(AmslerGeometry, PanelWidenedToItsStripAlone) {
+  struct Case {
+    float ratio;
+    int side, panelWidth, panelHeight;
+  } cases[] = {{kRatio1920, 349, 400, 413}, {4.0f, 400, 400, 464}, {5.0f, 500, 500, 564}, {0.0f, 0, 400, 64}};
+  for (const Case& c : cases) {
+    const AmslerGeometry g = amslerGeometry(c.ratio);
+    EXPECT_EQ(g.pictureSide, c.side) << c.ratio;
+    EXPECT_EQ(g.panelWidth, c.panelWidth) << c.ratio;
+    EXPECT_EQ(g.panelHeight, c.panelHeight) << c.ratio;
+  }
+}
+
 TEST(ChartLines, CaptionsAsStored) {
   const ChartLine& l12 = chartLine(12);
   EXPECT_STREQ(l12.logMarCaption, "0");
