@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "accessories/amsler_design.h"
 #include "accessories/page_opening.h"
 #include "accessories/side_strips.h"
 #include "charts/layout_rules.h"
@@ -10,62 +11,34 @@
 
 namespace {
 
-using amsler::Picture;
-
-struct Variant {
-  const char* picture;
-  const char* icon;
-  Picture drawing;
-  bool iconEnabled;
-  const char* hint = nullptr;  // the picture's own, which no language changes
-};
-
-constexpr Variant kGridVariants[] = {
-    {"IMG_Amsler_Normal_FB_01", "ICO_Amsler_Normal_FB_01", Picture::GridBlackOnWhite, true,
-     "Regilla de Amsler, Fondo Fondo Blanco"},
-    {"IMG_Amsler_Normal_FB_02", "ICO_Amsler_Normal_FB_02", Picture::GridBlackOnWhiteDiagonals, false},
-    {"IMG_Amsler_Normal_FN_01", "ICO_Amsler_Normal_FN_01", Picture::GridWhiteOnBlack, false},
-    {"IMG_Amsler_Normal_FN_02", "ICO_Amsler_Normal_FN_02", Picture::GridWhiteOnBlackDiagonals, false},
-    {"IMG_Amsler_Normal_R_01", "ICO_Amsler_Normal_R_01", Picture::GridRedOnBlack, false},
-    {"IMG_Amsler_Normal_R_02", "ICO_Amsler_Normal_R_02", Picture::GridRedOnBlackDiagonals, true},
-};
-
-constexpr Variant kScotomaVariants[] = {
-    {"IMG_Amsler_Escotoma_01", "ICO_Amsler_Escotoma_01", Picture::LinesEven, true},
-    {"IMG_Amsler_Escotoma_02", "ICO_Amsler_Escotoma_02", Picture::LinesDenseMiddle, true},
-    {"IMG_Amsler_Escotoma_03", "ICO_Amsler_Escotoma_03", Picture::DotField, true},
-};
-
 constexpr int kDesignSide = 350;
 constexpr int kPanelTop = 40;
 constexpr int kIconSide = 64;
 constexpr int kIconStep = 67;
 
-template <size_t N>
-AmslerPage build(QWidget* page, const char* prefix, const char* left, const char* right,
-                 const Variant (&variants)[N]) {
-  makeSideStrips(page, left, right);
+AmslerPage build(QWidget* page, const AmslerDesign& design) {
+  makeSideStrips(page, design.leftStrip, design.rightStrip);
 
   AmslerPage result;
   result.page = page;
-  const QString name = QString::fromLatin1(prefix);
+  const QString name = QString::fromLatin1(design.panel);
   result.panel = makeControl<Panel>(page, name, 0, kPanelTop, 400,
                                     kDesignSide + kAmslerIconStripHeight);
-  for (const Variant& v : variants) {
-    auto* picture = makeControl<::Picture>(result.panel, v.picture, 0, 0, kDesignSide, kDesignSide);
-    const Picture drawing = v.drawing;
+  for (const AmslerVariant& v : design.variants) {
+    auto* picture = makeControl<Picture>(result.panel, v.picture, 0, 0, kDesignSide, kDesignSide);
+    const amsler::Picture drawing = v.drawing;
     picture->setPainter([drawing](QPainter& p, const QRectF& r) { amsler::paint(p, drawing, r); });
     if (v.hint) picture->setToolTip(QString::fromUtf8(v.hint));
-    picture->setVisible(&v == &variants[0]);
+    picture->setVisible(&v == &design.variants.front());
     result.pictures.push_back(picture);
   }
   result.iconStrip = makeControl<Panel>(result.panel, name + "_Botones", 0, 0, 400,
                                         kAmslerIconStripHeight);
   setAlign(result.iconStrip, Align::Bottom);
   int x = 0;
-  for (const Variant& v : variants) {
-    auto* icon = makeControl<::Picture>(result.iconStrip, v.icon, x, 0, kIconSide, kIconSide);
-    const Picture drawing = v.drawing;
+  for (const AmslerVariant& v : design.variants) {
+    auto* icon = makeControl<Picture>(result.iconStrip, v.icon, x, 0, kIconSide, kIconSide);
+    const amsler::Picture drawing = v.drawing;
     icon->setPainter([drawing](QPainter& p, const QRectF& r) {
       p.drawPixmap(r.topLeft(), amsler::renderIcon(drawing, static_cast<int>(r.width())));
     });
@@ -90,34 +63,29 @@ void registerIcons(HandlerRegistry& registry, const AmslerPage& page) {
   }
 }
 
-void size(const AmslerPage& page, int side) {
-  setWidth(page.panel, side);
-  setHeight(page.panel, page.panel->width() + kAmslerIconStripHeight);
-  for (::Picture* picture : page.pictures) {
-    setWidth(picture, page.panel->width());
-    setHeight(picture, page.panel->width());
+void size(const AmslerPage& page, const AmslerGeometry& g) {
+  setWidth(page.panel, g.panelWidth);
+  setHeight(page.panel, g.panelHeight);
+  for (Picture* picture : page.pictures) {
+    setWidth(picture, g.pictureSide);
+    setHeight(picture, g.pictureSide);
   }
-  if (page.pictures.front()->width() < kAmslerMinimumPanelWidth)
-    setWidth(page.panel, kAmslerMinimumPanelWidth);
 }
 
 }  // namespace
 
 AmslerPages::AmslerPages(QWidget* gridPage, QWidget* scotomaPage)
-    : grid_(build(gridPage, "PAN_Amsler_Normal", "PAN_Amsler_Normal_IZDA", "PAN_Amsler_Normal_DCHA",
-                  kGridVariants)),
-      scotoma_(build(scotomaPage, "PAN_Amsler_Escotoma", "PAN_Escotoma_IZDA", "PAN_Escotoma_DCHA",
-                     kScotomaVariants)) {}
+    : grid_(build(gridPage, kAmslerGrid)), scotoma_(build(scotomaPage, kAmslerScotoma)) {}
 
 void AmslerPages::layout(float pixelsPerMm) {
-  const int side = amslerSide(pixelsPerMm);
-  size(grid_, side);
-  size(scotoma_, side);
+  const AmslerGeometry g = amslerGeometry(pixelsPerMm);
+  size(grid_, g);
+  size(scotoma_, g);
 }
 
 void AmslerPages::registerHandlers(HandlerRegistry& registry, const PageRoutes& routes) {
-  addPageHandler(registry, "BTN_Amsler_Fondo_BlancoClick", routes, grid_.page);
-  addPageHandler(registry, "BTN_Amsler_EscotomaClick", routes, scotoma_.page);
+  addPageHandler(registry, routes, grid_.page);
+  addPageHandler(registry, routes, scotoma_.page);
   registerIcons(registry, grid_);
   registerIcons(registry, scotoma_);
 }

@@ -128,14 +128,14 @@ AstigmatismPages::AstigmatismPages(QWidget* spherePage, QWidget* maddoxPage, QWi
 }
 
 void AstigmatismPages::registerHandlers(HandlerRegistry& registry, const PageRoutes& routes) {
-  addPageHandler(registry, "BTN_Accesorios_Astigmatismo_EsferaClick", routes, TAB_Astigmatismo_Esfera_Astigmatica,
+  addPageHandler(registry, routes, TAB_Astigmatismo_Esfera_Astigmatica,
                  [this] { Centra_objeto(IMG_Esfera_Astigmatica, TAB_Astigmatismo_Esfera_Astigmatica); });
   addPageHandler(
-      registry, "BTN_Accesorios_Astigmatismo_Maddox_VClick", routes, TAB_Astigmatismo_Maddox_V,
+      registry, routes, TAB_Astigmatismo_Maddox_V,
       [this] { Centra_objeto(PAN_Astigmatismo_Maddox_V, TAB_Astigmatismo_Maddox_V); },
       [this] { IMG_Astigmatismo_Maddox_V_Interno->setAngle(0); });
   addPageHandler(
-      registry, "BTN_Accesorios_Astigmatismo_RaubitscheckClick", routes, TAB_Astigmatismo_Raubitscheck,
+      registry, routes, TAB_Astigmatismo_Raubitscheck,
       [this] { Centra_objeto(PAN_Astigmatismo_Raubitscheck_Todo, TAB_Astigmatismo_Raubitscheck); },
       [this] { IMG_Astigmatismo_Raubitscheck_Interno->setAngle(0); });
   registry.add("TRACK_Astigmatismo_Maddox_V_AnguloChange", [this] { TRACK_Astigmatismo_Maddox_V_AnguloChange(); });

@@ -40,7 +40,7 @@ DuochromePage::DuochromePage(QWidget* page, CellPictures& pictures) : page_(page
       cell->setColor(place < 6 ? kGreen : kRed);
       setAlign(cell, Align::Left);
       if (optotype) {
-        const int index = optotypeCellIndex("TAB_Duocrome", l + 1, k);
+        const int index = optotypeCellIndex(LineKind::Duochrome, l + 1, k);
         const OptotypeCell& entry = kOptotypeCells[index];
         auto* picture = new ImageListPicture(cell, QString::fromLatin1(entry.picture),
                                              IMAGE_LST_Optotipos, entry.design);
@@ -73,5 +73,5 @@ void DuochromePage::layout(const std::array<float, kLineCount>& sizes) {
 }
 
 void DuochromePage::registerHandlers(HandlerRegistry& registry, const PageRoutes& routes) {
-  addPageHandler(registry, "BTN_Accesorios_DuocromeClick", routes, page_);
+  addPageHandler(registry, routes, page_);
 }

@@ -177,8 +177,8 @@ NearCards::NearCards(QWidget* textPage, QWidget* letterPage)
 }
 
 void NearCards::registerHandlers(HandlerRegistry& registry, const PageRoutes& routes) {
-  addPageHandler(registry, "BTN_Accesorios_Cerca_TextoClick", routes, TAB_Cerca_Texto);
-  addPageHandler(registry, "BTN_Accesorios_Cerca_LetradoClick", routes, TAB_Cerca_Letrado);
+  addPageHandler(registry, routes, TAB_Cerca_Texto);
+  addPageHandler(registry, routes, TAB_Cerca_Letrado);
 }
 
 void NearCards::Optotipos_Cerca_Inicializa() {

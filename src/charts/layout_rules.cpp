@@ -57,3 +57,9 @@ int amslerSide(float pixelsPerMm) {
   if (!(product > 0.0f)) return 0;
   return roundHalfEven(std::fmin(product, static_cast<float>(kPixelLimit)));
 }
+
+AmslerGeometry amslerGeometry(float pixelsPerMm) {
+  constexpr int kMinimumPanelWidth = 400;
+  const int side = amslerSide(pixelsPerMm);
+  return {side, side < kMinimumPanelWidth ? kMinimumPanelWidth : side, side + kAmslerIconStripHeight};
+}

@@ -32,5 +32,13 @@ int duochromeRedWidth(int pageWidth);
 
 // 100 mm in pixels: Round(pixels per mm × 100) in single precision.
 int amslerSide(float pixelsPerMm);
-constexpr int kAmslerMinimumPanelWidth = 400;
 constexpr int kAmslerIconStripHeight = 64;
+
+// An Amsler page's panel: a grid picture 100 mm square over the icon strip.
+// A panel narrower than the strip's 400 px is widened alone; its height and
+// its pictures keep the grid's size.
+struct AmslerGeometry {
+  int pictureSide;
+  int panelWidth, panelHeight;
+};
+AmslerGeometry amslerGeometry(float pixelsPerMm);

@@ -8,7 +8,6 @@
 #include "platform/align.h"
 #include "platform/centring.h"
 #include "platform/controls.h"
-#include "platform/page_control.h"
 
 namespace {
 
@@ -17,17 +16,8 @@ constexpr int kBoxHeight = 74;
 constexpr int kCaptionHeight = 33;
 const QColor kStripColour(0xF0, 0xF0, 0xF0);
 
-QString numbered(const char* prefix, const ChartLine& line, int k) {
-  return QStringLiteral("%1_%2_L01_%3").arg(prefix, line.code).arg(k, 2, 10, QLatin1Char('0'));
-}
-
-QString emptyCellName(const ChartLine& line, int k) {
-  if (line.number == 2 && k == 3) return QStringLiteral("EspacioVacio_P002_L01_3");
-  return numbered("EspacioVacio", line, k);
-}
-
-QString optotypeCellName(const ChartLine& line, int k) {
-  return numbered(line.number <= 3 ? "Optotipo" : "Optotipo_EspacioVacio", line, k);
+QString numbered(const char* prefix, const ChartLine& line, int k, int digits = 2) {
+  return QStringLiteral("%1_%2_L01_%3").arg(prefix, line.code).arg(k, digits, 10, QLatin1Char('0'));
 }
 
 Label* caption(QWidget* box, const QString& name, Align align) {
@@ -47,8 +37,8 @@ Panel* strip(QWidget* page, const QString& name, Align align) {
 
 }  // namespace
 
-LinePages::LinePages(PageControl* pages, CellPictures& pictures) {
-  for (const ChartLine& line : OPT_Lineas) build(line, pages->page(line.pageIndex), pictures);
+LinePages::LinePages(const std::array<QWidget*, kLineCount>& pages, CellPictures& pictures) {
+  for (const ChartLine& line : OPT_Lineas) build(line, pages[line.number - 1], pictures);
 }
 
 void LinePages::build(const ChartLine& line, QWidget* page, CellPictures& pictures) {
@@ -70,21 +60,17 @@ void LinePages::build(const ChartLine& line, QWidget* page, CellPictures& pictur
   for (int k = 1; k <= line.cells; ++k) {
     const bool optotype = k % 2 == 0;
     const bool last = k == line.cells;
-    const QString name = optotype ? optotypeCellName(line, k / 2) : emptyCellName(line, (k + 1) / 2);
+    const QString name = optotype ? numbered(line.optotypeCell, line, k / 2)
+                                  : numbered("EspacioVacio", line, (k + 1) / 2, last ? line.closingDigits : 2);
     auto* cell = makeControl<Panel>(p.grid, name, 0, 0, 0, 0);
-    // Lines 0.8 and 0.7 keep their last empty cell after the optotypes;
-    // elsewhere it holds the right edge.
-    const bool rightAligned = last && line.number != 4 && line.number != 5;
-    setAlign(cell, rightAligned ? Align::Right : Align::Left);
+    setAlign(cell, last && line.closingAtRight ? Align::Right : Align::Left);
     if (optotype) {
-      const int index = optotypeCellIndex(line.page, line.number, k / 2);
+      const int index = optotypeCellIndex(LineKind::Distance, line.number, k / 2);
       const OptotypeCell& entry = kOptotypeCells[index];
       auto* picture = new ImageListPicture(cell, QString::fromLatin1(entry.picture),
                                            IMAGE_LST_Optotipos, entry.design);
       setAlign(picture, Align::Client);
-      // The cells of lines 0.8 and 0.2 are disabled in the design; they
-      // draw as every other cell does.
-      picture->setEnabled(line.number != 4 && line.number != 10);
+      picture->setEnabled(line.cellsEnabled);
       pictures[index] = picture;
     }
     p.cells.push_back(cell);

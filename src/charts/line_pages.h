@@ -10,7 +10,6 @@
 class ImageListPicture;
 class Label;
 class Panel;
-class PageControl;
 class QWidget;
 
 struct LinePage {
@@ -27,8 +26,9 @@ struct LinePage {
 
 class LinePages {
  public:
-  // Puts the picture of each cell it builds into `pictures`.
-  LinePages(PageControl* pages, CellPictures& pictures);
+  // Builds each line on its page, given in line order, and puts the picture
+  // of each cell it builds into `pictures`.
+  LinePages(const std::array<QWidget*, kLineCount>& pages, CellPictures& pictures);
   const LinePage& page(int lineNumber) const { return pages_[lineNumber - 1]; }
 
   // Captions, line and cell sizes from the optotype sizes, then the row and

@@ -57,30 +57,24 @@ QPainterPath landoltRing() {
   return path;
 }
 
-const char kSansLetters[] = "ABCDEFGHIJKLMNOPQRSTUVXYZ";  // no W
-const char kSerifLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const char kSansLetterOrder[] = "ABCDEFGHIJKLMNOPQRSTUVXYZ";  // no W
+const char kSerifLetterOrder[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-constexpr int kFirstColour = 41;
-const QColor kColours[4] = {QColor(255, 255, 0), QColor(0, 0, 255), QColor(255, 0, 0),
-                            QColor(0, 128, 0)};
+const QColor kColours[kOrientations] = {QColor(255, 255, 0), QColor(0, 0, 255), QColor(255, 0, 0),
+                                        QColor(0, 128, 0)};
 
 QPainterPath buildPicture(int index) {
-  if (index < 16) {
-    const int turns = index % 4;
-    switch (index / 4) {
-      case 0: return art::turned(squareC(), turns);
-      case 1: return art::turned(tumblingE(), turns);
-      case 2: return art::turned(slottedSquare(), turns);
-      default: return art::turned(landoltRing(), turns);
-    }
-  }
-  if (index < 26) return art::digitGlyph(index - 16);
-  if (index < 30) return art::outlineFigure(static_cast<art::Outline>(index - 26));
-  if (index < 34) return art::turned(art::handPointingRight(), index - 30);
-  if (index < 41) return art::animalSilhouette(static_cast<art::Animal>(index - 34));
-  if (index < 45) return {};  // the colour squares are not outlines
-  if (index < 70) return art::sansLetter(kSansLetters[index - 45]);
-  return art::serifLetter(kSerifLetters[index - 70]);
+  if (index < kTumblingE) return art::turned(squareC(), index - kSquareC);
+  if (index < kSlottedSquare) return art::turned(tumblingE(), index - kTumblingE);
+  if (index < kRing) return art::turned(slottedSquare(), index - kSlottedSquare);
+  if (index < kDigits) return art::turned(landoltRing(), index - kRing);
+  if (index < kOutlines) return art::digitGlyph(index - kDigits);
+  if (index < kHands) return art::outlineFigure(static_cast<art::Outline>(index - kOutlines));
+  if (index < kAnimals) return art::turned(art::handPointingRight(), index - kHands);
+  if (index < kColourSquares) return art::animalSilhouette(static_cast<art::Animal>(index - kAnimals));
+  if (index < kSansLetters) return {};  // the colour squares are not outlines
+  if (index < kSerifLetters) return art::sansLetter(kSansLetterOrder[index - kSansLetters]);
+  return art::serifLetter(kSerifLetterOrder[index - kSerifLetters]);
 }
 
 }  // namespace
@@ -104,8 +98,8 @@ OutlineBuilder::~OutlineBuilder() { thread_.join(); }
 
 int sansLetterPicture(char letter) {
   if (letter == 'W') letter = 'V';
-  for (int i = 0; kSansLetters[i]; ++i)
-    if (kSansLetters[i] == letter) return 45 + i;
+  for (int i = 0; kSansLetterOrder[i]; ++i)
+    if (kSansLetterOrder[i] == letter) return kSansLetters + i;
   return -1;
 }
 
@@ -114,11 +108,11 @@ void paint(QPainter& painter, int index, const QRectF& square) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(Qt::NoPen);
-  if (index >= kFirstColour && index < kFirstColour + 4) {
+  if (index >= kColourSquares && index < kColourSquares + kOrientations) {
     // The middle three fifths of the square.
     const QRectF middle(square.x() + square.width() / 5, square.y() + square.height() / 5,
                         square.width() * 3 / 5, square.height() * 3 / 5);
-    painter.fillRect(middle, kColours[index - kFirstColour]);
+    painter.fillRect(middle, kColours[index - kColourSquares]);
   } else {
     painter.translate(square.topLeft());
     painter.scale(square.width() / kSide, square.height() / kSide);

@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "charts/picture_list.h"
+
 class QPainter;
 
 namespace optotypes {
-
-constexpr int kPictureCount = 96;
 
 // Paints picture `index` (0..95) so that it fills `square`; an index outside the
 // list paints nothing. The painter's state is restored on return.

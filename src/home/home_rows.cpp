@@ -11,7 +11,7 @@
 namespace {
 
 // The E, open to the right, on every size button.
-constexpr int kSizeButtonPicture = 4;
+constexpr int kSizeButtonPicture = optotypes::kTumblingE;
 
 constexpr int kGroupLeft = 20;
 constexpr int kGroupWidth = 1232;

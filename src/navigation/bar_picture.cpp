@@ -14,19 +14,21 @@ void paintNavigationBar(QPainter& painter, const QRectF& rect) {
   painter.scale(rect.width() / kWidth, rect.height() / kHeight);
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(Qt::NoPen);
-  for (const SquareColours& row : kSquareColours) {
+  const auto paintSquare = [&painter](int pageIndex, const SquareColours& colours) {
     QLinearGradient gradient(0, kSquareTop, 0, kSquareTop + kSquareSide);
-    gradient.setColorAt(0, QColor::fromRgba(row.top));
-    gradient.setColorAt(1, QColor::fromRgba(row.bottom));
+    gradient.setColorAt(0, QColor::fromRgba(colours.top));
+    gradient.setColorAt(1, QColor::fromRgba(colours.bottom));
     painter.setBrush(gradient);
+    const double left = squareLeft(indicatorOfPage(pageIndex));
     const double half = kSquareSide / 2.0;
-    for (int n = row.first; n <= row.last; ++n) {
-      if (row.span == Span::RightHalf)
-        painter.drawRect(QRectF(squareLeft(n) + half, kSquareTop, half, kSquareSide));
-      else
-        painter.drawRect(QRectF(squareLeft(n), kSquareTop, kSquareSide, kSquareSide));
-    }
-  }
+    if (colours.span == Span::RightHalf)
+      painter.drawRect(QRectF(left + half, kSquareTop, half, kSquareSide));
+    else
+      painter.drawRect(QRectF(left, kSquareTop, kSquareSide, kSquareSide));
+  };
+  for (const SquareColours& row : kSquareColours)
+    for (int p = firstPageOf(row.group); p <= lastPageOf(row.group); ++p) paintSquare(p, row);
+  paintSquare(kDarkerSquarePage, kDarkerSquareColours);
   painter.restore();
 }
 

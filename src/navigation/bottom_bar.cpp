@@ -18,14 +18,14 @@ BottomBar::BottomBar(QWidget* bar) {
   setAlign(IMG_Barra_Navegacion, Align::Client);
   // Made after the picture, so they stand over it.
   for (int i = 0; i < kPageCount; ++i)
-    buttons[i] = makeControl<TransparentButton>(bar, QString::fromLatin1(kBarButtons[i].name), kBarButtons[i].left,
-                                                0, kButtonWidth, kButtonHeight);
+    buttons[i] = makeControl<TransparentButton>(bar, QString::fromLatin1(kPages[i].barButton), kPages[i].barLeft, 0,
+                                                kButtonWidth, kButtonHeight);
 }
 
 void BottomBar::registerHandlers(HandlerRegistry& registry, const PageRoutes& routes) const {
   for (int i = 0; i < kPageCount; ++i) {
-    const QString name = QString::fromLatin1(kBarButtons[i].name) + QLatin1String("Click");
-    registry.add(name, [&registry, routes, n = i + 1, opens = kBarButtons[i].opens] {
+    const QString name = QString::fromLatin1(kPages[i].barButton) + QLatin1String("Click");
+    registry.add(name, [&registry, routes, n = indicatorOfPage(i), opens = kPages[i].opens] {
       routes.clearIndicators();
       routes.lightIndicator(n);
       if (opens)

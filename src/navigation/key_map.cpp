@@ -4,20 +4,21 @@
 
 namespace {
 
-struct Group {
-  int first, last;  // pages stepped by Left and Right
-  int up, down;     // −1: nothing
+// Where Up and Down jump from each group; Left and Right step within it. The
+// home page is a group of its own, and no arrow moves from it.
+struct GroupJumps {
+  PageGroup group;
+  int up, down;  // −1: nothing
 };
 
-// The groups of pages in page order; the home page moves nowhere.
-constexpr Group kGroups[] = {
-    {0, 0, -1, -1},    // home
-    {1, 3, 0, 4},      // help, about, configuration
-    {4, 17, 3, 18},    // the fourteen lines
-    {18, 18, 4, 19},   // duochrome
-    {19, 21, 18, 22},  // astigmatism
-    {22, 23, 19, -1},  // near cards
-    {24, 25, 22, -1},  // Amsler grids
+constexpr GroupJumps kJumps[] = {
+    {PageGroup::Home, -1, -1},
+    {PageGroup::Utility, page::Inicio, page::FirstLine},
+    {PageGroup::Lines, page::Configuracion, page::Duocrome},
+    {PageGroup::Duochrome, page::FirstLine, page::AstigmatismoEsfera},
+    {PageGroup::Astigmatism, page::Duocrome, page::CercaTexto},
+    {PageGroup::NearCards, page::AstigmatismoEsfera, -1},
+    {PageGroup::Amsler, page::CercaTexto, -1},
 };
 
 // Under X11 and Wayland the number row 1..9, 0 has the codes 10..19.
@@ -52,14 +53,15 @@ int lineOfDigit(int digit) { return 12 - digit; }
 }  // namespace
 
 int arrowTarget(int pageIndex, Arrow arrow) {
-  for (const Group& g : kGroups) {
-    if (pageIndex < g.first || pageIndex > g.last) continue;
-    if (g.first == 0) return -1;
+  if (pageIndex < 0 || pageIndex >= kPageCount) return -1;
+  const PageGroup group = kPages[pageIndex].group;
+  for (const GroupJumps& jumps : kJumps) {
+    if (jumps.group != group) continue;
     switch (arrow) {
-      case Arrow::Left: return pageIndex > g.first ? pageIndex - 1 : -1;
-      case Arrow::Right: return pageIndex < g.last ? pageIndex + 1 : -1;
-      case Arrow::Up: return g.up;
-      case Arrow::Down: return g.down;
+      case Arrow::Left: return pageIndex > firstPageOf(group) ? pageIndex - 1 : -1;
+      case Arrow::Right: return pageIndex < lastPageOf(group) ? pageIndex + 1 : -1;
+      case Arrow::Up: return jumps.up;
+      case Arrow::Down: return jumps.down;
     }
   }
   return -1;

@@ -23,7 +23,7 @@ void PageIndicators::clearAll() {
 void PageIndicators::light(int n) { shapes_[n - 1]->setBrushColor(Qt::yellow); }
 
 void PageIndicators::lightPage(int pageIndex) {
-  if (pageIndex >= 0 && pageIndex < kPageCount) light(pageIndex + 1);
+  if (pageIndex >= 0 && pageIndex < kPageCount) light(indicatorOfPage(pageIndex));
 }
 
 std::array<bool, kPageCount> PageIndicators::lit() const {

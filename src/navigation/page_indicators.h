@@ -12,7 +12,7 @@ class PageIndicators {
  public:
   explicit PageIndicators(QWidget* row);
 
-  // Indicator n (1..26) belongs to page n − 1.
+  // Indicator n (1..26) belongs to page n − 1 (indicatorOfPage).
   RectShape* indicator(int n) const { return shapes_[n - 1]; }
   void clearAll();
   void light(int n);

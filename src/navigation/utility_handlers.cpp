@@ -10,31 +10,20 @@
 
 namespace {
 
-// Each opens its page and lights that page's indicator itself.
-struct UtilityPage {
-  const char* handler;
-  int pageIndex;
-  bool turnsHelpBook;  // the help page always opens at its first sheet
-};
-
-constexpr UtilityPage kUtilityPages[] = {
-    {"BTNUtilidades_AyudaClick", page::Ayuda, true},
-    {"BTN_Utilidades_AcercaClick", page::Autor, false},
-    {"BTN_Utilidades_ConfiguracionClick", page::Configuracion, false},
-};
-
 constexpr char kBackHome[] = "BTN_VolverInicio_Ayuda";
 
 }  // namespace
 
 void registerUtilityHandlers(HandlerRegistry& registry, const ControlIndex& controls, const PageRoutes& routes,
                              const UtilityHooks& hooks) {
-  for (const UtilityPage& u : kUtilityPages) {
-    const std::function<void()> turnBook = u.turnsHelpBook ? hooks.turnHelpBookToFirstSheet : nullptr;
-    registry.add(QString::fromLatin1(u.handler), [routes, turnBook, index = u.pageIndex] {
+  // Each utility page's handler opens its page and lights its indicator
+  // itself; the help page always opens at its first sheet.
+  for (int index = firstPageOf(PageGroup::Utility); index <= lastPageOf(PageGroup::Utility); ++index) {
+    const std::function<void()> turnBook = index == page::Ayuda ? hooks.turnHelpBookToFirstSheet : nullptr;
+    registry.add(QString::fromLatin1(kPages[index].opens), [routes, turnBook, index] {
       routes.pages->setActivePage(routes.pages->page(index));
       routes.clearIndicators();
-      routes.lightIndicator(index + 1);
+      routes.lightIndicator(indicatorOfPage(index));
       if (turnBook) turnBook();
     });
   }

@@ -12,15 +12,28 @@ KeyPreview::KeyPreview(QWidget* window, Handler handler)
 KeyPreview::~KeyPreview() { qApp->removeEventFilter(this); }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
-  // The application sees a key event for the QWindow, for the widget that
-  // receives it and again for each parent it propagates to; acting only where
-  // it first reaches a widget acts once.
-  if (event->type() != QEvent::KeyRelease || !watched->isWidgetType()) return false;
-  QWidget* receiver = QApplication::focusWidget();
-  if (!receiver) receiver = window_;
-  if (watched == receiver && receiver->window() == window_) {
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!key.isAutoRepeat()) handler_(key);
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  // The application sees a key for the QWindow, then for the widget that
+  // receives it, then for each parent that the widget lets it go on to. The
+  // first widget acts; the parents see the same event one step up each. The
+  // focus cannot tell them apart: the handler may move it, so a list that
+  // lets the release go on to the window would make the window act again.
+  if (!watched->isWidgetType()) {
+    release_ = nullptr;
+    return false;
   }
+  auto* widget = static_cast<QWidget*>(watched);
+  if (type == QEvent::KeyRelease && event == release_ && reached_ && widget == reached_->parentWidget()) {
+    reached_ = widget;
+    return false;
+  }
+  // A key of its own; a press between two releases also tells them apart
+  // when they happen to share an address.
+  release_ = type == QEvent::KeyRelease ? event : nullptr;
+  reached_ = widget;
+  if (type != QEvent::KeyRelease || widget->window() != window_) return false;
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  if (!key.isAutoRepeat()) handler_(key);
   return false;
 }

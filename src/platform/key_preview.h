@@ -1,8 +1,10 @@
 #pragma once
 // Key preview: every key released while `window` is active reaches the
-// handler first, whichever control has the focus. Auto-repeat releases are
-// not passed on, so a held key acts once, when it is let go.
+// handler first, whichever control has the focus, and reaches it once, whether
+// or not that control takes the key. Auto-repeat releases are not passed on,
+// so a held key acts once, when it is let go.
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class QKeyEvent;
@@ -20,4 +22,8 @@ class KeyPreview : public QObject {
  private:
   QWidget* window_;
   Handler handler_;
+  // The release last seen by a widget and the widget that saw it, to tell
+  // that release travelling on to the parents from a release of its own.
+  const QEvent* release_ = nullptr;
+  QPointer<QWidget> reached_;
 };

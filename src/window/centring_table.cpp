@@ -1,12 +1,22 @@
 #include "window/centring_table.h"
 
+#include <utility>
+
+#include "accessories/amsler_design.h"
 #include "charts/chart_lines.h"
+#include "navigation/page_table.h"
+
+namespace {
+
+QString pageName(int index) { return QString::fromLatin1(kPages[index].name); }
+
+}  // namespace
 
 std::vector<CentringRow> centringRows() {
   using A = CentringAxes;
   std::vector<CentringRow> rows = {
       {"PAN_Barra_Navegacion_Contenedor", "PAN_Footer", A::Horizontal},
-      {"PAN_Ayuda", "TAB_Ayuda", A::Horizontal},
+      {"PAN_Ayuda", pageName(page::Ayuda), A::Horizontal},
   };
   for (const ChartLine& line : OPT_Lineas) {
     const QString code = QString::fromLatin1(line.code);
@@ -14,19 +24,18 @@ std::vector<CentringRow> centringRows() {
     rows.push_back({"Datos_" + code + "_L01_IZ", "PAN_Datos_" + code + "_L01_IZ", A::Both});
     rows.push_back({"Datos_" + code + "_L01_DE", "PAN_Datos_" + code + "_L01_DE", A::Both});
   }
-  rows.push_back({"IMG_Esfera_Astigmatica", "TAB_Astigmatismo_Esfera_Astigmatica", A::Both});
-  rows.push_back({"PAN_Astigmatismo_Maddox_V", "TAB_Astigmatismo_Maddox_V", A::Both});
-  rows.push_back({"PAN_Astigmatismo_Raubitscheck_Todo", "TAB_Astigmatismo_Raubitscheck", A::Both});
-  rows.push_back({"PAN_Cerca", "TAB_Cerca_Texto", A::Both});
-  rows.push_back({"PAN_Cerca_Letrado", "TAB_Cerca_Letrado", A::Both});
-  rows.push_back({"PAN_Amsler_Normal", "TAB_Amsler_Normal", A::Horizontal});
-  for (const char* picture : {"IMG_Amsler_Normal_FB_01", "IMG_Amsler_Normal_FB_02",
-                              "IMG_Amsler_Normal_FN_01", "IMG_Amsler_Normal_FN_02",
-                              "IMG_Amsler_Normal_R_01", "IMG_Amsler_Normal_R_02"})
-    rows.push_back({picture, "PAN_Amsler_Normal", A::Horizontal});
-  rows.push_back({"PAN_Amsler_Escotoma", "TAB_Amsler_Escotoma", A::Horizontal});
-  for (const char* picture :
-       {"IMG_Amsler_Escotoma_01", "IMG_Amsler_Escotoma_02", "IMG_Amsler_Escotoma_03"})
-    rows.push_back({picture, "PAN_Amsler_Escotoma", A::Horizontal});
+  rows.push_back({"IMG_Esfera_Astigmatica", pageName(page::AstigmatismoEsfera), A::Both});
+  rows.push_back({"PAN_Astigmatismo_Maddox_V", pageName(page::AstigmatismoMaddox), A::Both});
+  rows.push_back({"PAN_Astigmatismo_Raubitscheck_Todo", pageName(page::AstigmatismoRaubitscheck), A::Both});
+  rows.push_back({"PAN_Cerca", pageName(page::CercaTexto), A::Both});
+  rows.push_back({"PAN_Cerca_Letrado", pageName(page::CercaLetrado), A::Both});
+  // Each Amsler panel across its page, then its pictures across the panel.
+  for (const auto& [amsler, pageIndex] :
+       {std::pair{&kAmslerGrid, page::AmslerNormal}, std::pair{&kAmslerScotoma, page::AmslerEscotoma}}) {
+    const QString panel = QString::fromLatin1(amsler->panel);
+    rows.push_back({panel, pageName(pageIndex), A::Horizontal});
+    for (const AmslerVariant& v : amsler->variants)
+      rows.push_back({QString::fromLatin1(v.picture), panel, A::Horizontal});
+  }
   return rows;
 }

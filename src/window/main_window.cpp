@@ -47,6 +47,8 @@ TFRM_MiravantaVision* FRM_MiravantaVision = nullptr;
 
 namespace {
 
+static_assert(page::LastLine - page::FirstLine + 1 == kLineCount, "one page for each chart line");
+
 constexpr int kClientWidth = 1280;
 constexpr int kClientHeight = 800;
 
@@ -79,7 +81,7 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   PAGE_Miravanta = new PageControl(this);
   PAGE_Miravanta->setObjectName(QStringLiteral("PAGE_Miravanta"));
   setAlign(PAGE_Miravanta, Align::Client);
-  for (const char* name : kPageNames) PAGE_Miravanta->addPage(QString::fromLatin1(name));
+  for (const PageRow& row : kPages) PAGE_Miravanta->addPage(QString::fromLatin1(row.name));
 
   indicators_ = std::make_unique<PageIndicators>(footer_->PAN_Barra_Navegacion_Senaladores);
   bottomBar_ = std::make_unique<BottomBar>(footer_->PAN_Barra_Navegacion);
@@ -99,7 +101,9 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   notifications_->setSavedLabels({configurationPage_->screen.LBL_Pantalla_Guardado,
                                   configurationPage_->optotypeDefault.LBL_Optotipo_Guardado,
                                   languageChoice_->LBL_Idioma_Guardado});
-  linePages_ = std::make_unique<LinePages>(PAGE_Miravanta, cellPictures_);
+  std::array<QWidget*, kLineCount> linePageWidgets{};
+  for (int line = 1; line <= kLineCount; ++line) linePageWidgets[line - 1] = PAGE_Miravanta->page(linePage(line));
+  linePages_ = std::make_unique<LinePages>(linePageWidgets, cellPictures_);
   duochrome_ = std::make_unique<DuochromePage>(PAGE_Miravanta->page(page::Duocrome), cellPictures_);
   amsler_ = std::make_unique<AmslerPages>(PAGE_Miravanta->page(page::AmslerNormal),
                                           PAGE_Miravanta->page(page::AmslerEscotoma));
@@ -153,9 +157,9 @@ void TFRM_MiravantaVision::bindHandlers(const ControlIndex& controls) {
   utilities.turnHelpBookToFirstSheet = [this] { helpBook_->showFirstSheet(); };
   registerUtilityHandlers(handlers_, controls, routes, utilities);
   for (int i = 0; i < kPageCount; ++i)
-    handlers_.add(QLatin1String(kPageNames[i]) + QLatin1String("Enter"), [this, i] { pageEnter(i); });
+    handlers_.add(QLatin1String(kPages[i].name) + QLatin1String("Enter"), [this, i] { pageEnter(i); });
   connect(PAGE_Miravanta, &PageControl::pageEntered, this,
-          [this](int i) { handlers_.run(QLatin1String(kPageNames[i]) + QLatin1String("Enter")); });
+          [this](int i) { handlers_.run(QLatin1String(kPages[i].name) + QLatin1String("Enter")); });
 }
 
 bool TFRM_MiravantaVision::runHandler(const QString& name) { return handlers_.run(name); }
@@ -312,7 +316,7 @@ void TFRM_MiravantaVision::chooseFamily(int family) {
 void TFRM_MiravantaVision::chooseLine(int line) {
   homeRows_->markLine(line);
   Barra_Navegacion_Inferior_QuitaColores();
-  const int pageIndex = chartLine(line).pageIndex;
+  const int pageIndex = linePage(line);
   indicators_->lightPage(pageIndex);
   PAGE_Miravanta->setActivePage(PAGE_Miravanta->page(pageIndex));
 }

@@ -131,20 +131,28 @@ TEST(AmslerGeometry, HundredMillimetresInPixels) {
   for (const Case& c : cases) EXPECT_EQ(amslerSide(c.ratio), c.side) << c.ratio;
 }
 
+TEST(AmslerGeometry, PanelWidenedToItsStripAlone) {
+  struct Case {
+    float ratio;
+    int side, panelWidth, panelHeight;
+  } cases[] = {{kRatio1920, 349, 400, 413}, {4.0f, 400, 400, 464}, {5.0f, 500, 500, 564}, {0.0f, 0, 400, 64}};
+  for (const Case& c : cases) {
+    const AmslerGeometry g = amslerGeometry(c.ratio);
+    EXPECT_EQ(g.pictureSide, c.side) << c.ratio;
+    EXPECT_EQ(g.panelWidth, c.panelWidth) << c.ratio;
+    EXPECT_EQ(g.panelHeight, c.panelHeight) << c.ratio;
+  }
+}
+
 TEST(ChartLines, CaptionsAsStored) {
   const ChartLine& l12 = chartLine(12);
   EXPECT_STREQ(l12.logMarCaption, "0");
   EXPECT_STREQ(l12.decimalCaption, "1.0");
-  EXPECT_STREQ(l12.page, "TAB_LEJOS_00");
   for (int n : {12, 13, 14}) EXPECT_STREQ(chartLine(n).efficiencyCaption, "100%");
   EXPECT_STREQ(chartLine(10).fiveMetreCaption, "5/7.9");
   EXPECT_STREQ(chartLine(11).fiveMetreCaption, "5/6.25");
   EXPECT_STREQ(chartLine(14).fiveMetreCaption, "5/3.1");
-  EXPECT_STREQ(chartLine(13).page, "TAB_LEJOS__01");
-  for (const ChartLine& line : OPT_Lineas) {
-    EXPECT_EQ(line.pageIndex, line.number + 3);
-    EXPECT_EQ(line.cells, 2 * line.optotypes + 1);
-  }
+  for (const ChartLine& line : OPT_Lineas) EXPECT_EQ(line.cells, 2 * line.optotypes + 1);
   EXPECT_THROW(chartLine(0), std::out_of_range);
   EXPECT_THROW(chartLine(15), std::out_of_range);
 }

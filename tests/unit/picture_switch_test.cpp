@@ -75,11 +75,19 @@ TEST(CellTable, EntriesAndPlaces) {
   EXPECT_EQ(names.size(), kOptotypeCells.size());
   // The chart cells read their own entries 0..55 in table order.
   for (int i = 0; i < 56; ++i) EXPECT_EQ(kOptotypeCells[i].entry, i);
+  // The optotypes of each distance line, then of each duochrome line.
+  const int distance[kLineCount] = {1, 2, 2, 3, 3, 5, 5, 5, 5, 5, 5, 5, 5, 5};
   for (int line = 1; line <= kLineCount; ++line) {
     int count = 0;
     for (const OptotypeCell& c : kOptotypeCells)
-      if (std::string(c.page) == chartLine(line).page) ++count;
-    EXPECT_EQ(count, chartLine(line).optotypes) << line;
+      if (c.kind == LineKind::Distance && c.line == line) ++count;
+    EXPECT_EQ(count, distance[line - 1]) << line;
+  }
+  for (int line = 1; line <= 3; ++line) {
+    int count = 0;
+    for (const OptotypeCell& c : kOptotypeCells)
+      if (c.kind == LineKind::Duochrome && c.line == line) ++count;
+    EXPECT_EQ(count, 6) << "duochrome line " << line;
   }
 }
 

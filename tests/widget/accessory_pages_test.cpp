@@ -195,7 +195,7 @@ TEST_F(AccessoryPagesTest, IconClicksPickAndPageHandlersKeepThePick) {
   EXPECT_EQ(shown(window.amsler().grid()), std::vector<QString>{"IMG_Amsler_Normal_R_02"});
   window.PAGE_Miravanta->setActivePage(window.PAGE_Miravanta->page(page::Inicio));
   window.runHandler("BTN_Amsler_Fondo_BlancoClick");
-  EXPECT_EQ(page(), page::AmslerNormal);
+  EXPECT_EQ(page(), 24);
   EXPECT_EQ(shown(window.amsler().grid()), std::vector<QString>{"IMG_Amsler_Normal_R_02"});
 
   window.runHandler("BTN_Amsler_EscotomaClick");

@@ -5,6 +5,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/key_preview.h"
 
 namespace {
@@ -14,7 +16,11 @@ struct Previewed : ::testing::Test {
   QWidget* inner = new QWidget(&window);
   QLineEdit* edit = new QLineEdit(inner);
   std::vector<int> keys;
-  KeyPreview* preview = new KeyPreview(&window, [this](const QKeyEvent& e) { keys.push_back(e.key()); });
+  std::function<void()> onKey;  // what the handler does besides noting the key
+  KeyPreview* preview = new KeyPreview(&window, [this](const QKeyEvent& e) {
+    keys.push_back(e.key());
+    if (onKey) onKey();
+  });
 
   void SetUp() override {
     window.resize(200, 100);
@@ -32,6 +38,27 @@ TEST_F(Previewed, OnceThroughTheWindowAndThroughParents) {
   QTest::keyClick(edit, Qt::Key_B);
   EXPECT_EQ(keys, (std::vector<int>{Qt::Key_A, Qt::Key_B}));
   EXPECT_EQ(edit->text(), QStringLiteral("ab"));
+}
+
+// A page change moves the focus away while the release is still on its way
+// up from a control that does not take it.
+TEST_F(Previewed, OnceWhenTheHandlerTakesTheFocusAway) {
+  auto* plain = new QWidget(inner);
+  plain->setFocusPolicy(Qt::StrongFocus);
+  plain->show();
+  onKey = [] {
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+  };
+  plain->setFocus();
+  QTest::keyClick(window.windowHandle(), Qt::Key_Left);
+  plain->setFocus();
+  QTest::keyClick(plain, Qt::Key_Right);
+  // Two releases with no press between, most likely at one address.
+  for (int i = 0; i < 2; ++i) {
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&window, &up);
+  }
+  EXPECT_EQ(keys, (std::vector<int>{Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down}));
 }
 
 TEST_F(Previewed, WithoutFocusAndWithAutoRepeat) {

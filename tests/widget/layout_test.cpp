@@ -71,6 +71,42 @@ TEST(LineLayout, CellsCarryTheirNames) {
   EXPECT_EQ(picture->geometry(), QRect(0, 0, 40, 40));
 }
 
+// The stored form's names differ from line to line, and the pictures of
+// lines 0.8 and 0.2 are disabled.
+TEST(LineLayout, EachLinesCellsAsStored) {
+  const struct {
+    const char* firstOptotype;
+    const char* closing;
+    bool enabled;
+  } lines[kLineCount] = {
+      {"Optotipo_P001_L01_01", "EspacioVacio_P001_L01_02", true},
+      {"Optotipo_P002_L01_01", "EspacioVacio_P002_L01_3", true},
+      {"Optotipo_P003_L01_01", "EspacioVacio_P003_L01_03", true},
+      {"Optotipo_EspacioVacio_P004_L01_01", "EspacioVacio_P004_L01_04", false},
+      {"Optotipo_EspacioVacio_P005_L01_01", "EspacioVacio_P005_L01_04", true},
+      {"Optotipo_EspacioVacio_P006_L01_01", "EspacioVacio_P006_L01_06", true},
+      {"Optotipo_EspacioVacio_P007_L01_01", "EspacioVacio_P007_L01_06", true},
+      {"Optotipo_EspacioVacio_P008_L01_01", "EspacioVacio_P008_L01_06", true},
+      {"Optotipo_EspacioVacio_P009_L01_01", "EspacioVacio_P009_L01_06", true},
+      {"Optotipo_EspacioVacio_P010_L01_01", "EspacioVacio_P010_L01_06", false},
+      {"Optotipo_EspacioVacio_P011_L01_01", "EspacioVacio_P011_L01_06", true},
+      {"Optotipo_EspacioVacio_P012_L01_01", "EspacioVacio_P012_L01_06", true},
+      {"Optotipo_EspacioVacio_P013_L01_01", "EspacioVacio_P013_L01_06", true},
+      {"Optotipo_EspacioVacio_P014_L01_01", "EspacioVacio_P014_L01_06", true},
+  };
+  Started s(savedScreen(2500, "3.49090909957886"));
+  for (int number = 1; number <= kLineCount; ++number) {
+    SCOPED_TRACE(number);
+    const LinePage& p = s.window->linePages().page(number);
+    EXPECT_EQ(p.cells[1]->objectName(), QString::fromLatin1(lines[number - 1].firstOptotype));
+    EXPECT_EQ(p.cells.back()->objectName(), QString::fromLatin1(lines[number - 1].closing));
+    const auto pictures = p.grid->findChildren<ImageListPicture*>();
+    EXPECT_FALSE(pictures.isEmpty());
+    for (const ImageListPicture* picture : pictures)
+      EXPECT_EQ(picture->isEnabled(), lines[number - 1].enabled) << picture->objectName().toStdString();
+  }
+}
+
 TEST(LineLayout, LineLargerThanThePageGetsNegativePlace) {
   Started s(savedScreen(25000, "3.49090909957886"));
   // 2647 px optotypes in a grid of 7943 px: centred, it overhangs every edge.

@@ -129,7 +129,7 @@ class Monkey {
     if (p < 0 || p >= kPageCount) return false;
     if (backHome) {
       ++backHomeClicks;
-      EXPECT_EQ(p, page::Inicio);
+      EXPECT_EQ(p, 0);
       EXPECT_EQ(lit(), litBefore) << "back home from page " << pageBefore;
       stale_ = lit() != only(p);
       return p == page::Inicio && lit() == litBefore;

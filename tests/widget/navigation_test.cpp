@@ -171,9 +171,12 @@ TEST_F(NavigationTest, BarButtonsStandOverTheirSquares) {
 // Tables reach handlers by name: a misspelt name would do nothing at all.
 TEST_F(NavigationTest, EveryNameTheTablesCallIsRegistered) {
   const HandlerRegistry& handlers = window->handlers();
-  for (const BarButton& b : kBarButtons) {
-    EXPECT_TRUE(handlers.contains(QString::fromLatin1(b.name) + "Click")) << b.name;
-    if (b.opens) EXPECT_TRUE(handlers.contains(QString::fromLatin1(b.opens))) << b.opens;
+  for (const PageRow& p : kPages) {
+    EXPECT_TRUE(handlers.contains(QString::fromLatin1(p.barButton) + "Click")) << p.barButton;
+    EXPECT_TRUE(handlers.contains(QString::fromLatin1(p.name) + "Enter")) << p.name;
+    if (p.opens) {
+      EXPECT_TRUE(handlers.contains(QString::fromLatin1(p.opens))) << p.opens;
+    }
   }
   for (const int letter : {Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_R, Qt::Key_T, Qt::Key_Y, Qt::Key_U, Qt::Key_I,
                            Qt::Key_A, Qt::Key_S, Qt::Key_D, Qt::Key_Z}) {
@@ -214,7 +217,7 @@ TEST_F(NavigationTest, TheConfigurationButtonFromEveryPage) {
   for (int from = 0; from < kPageCount; ++from) {
     showPage(from);
     clickMiddle("BTN_Navegacion_Configuracion");
-    EXPECT_EQ(page(), page::Configuracion) << "from " << from;
+    EXPECT_EQ(page(), 3) << "from " << from;
     EXPECT_EQ(lit(), std::vector<int>{4}) << "from " << from;
   }
 }
@@ -236,7 +239,7 @@ TEST_F(NavigationTest, BackHomeChangesThePageAndLightsNothing) {
   for (const int from : {1, 10, 25}) {
     showPage(from);
     clickMiddle("BTN_VolverInicio_Ayuda");
-    EXPECT_EQ(page(), page::Inicio);
+    EXPECT_EQ(page(), 0);
     EXPECT_EQ(lit(), std::vector<int>{from + 1});
   }
 }
@@ -309,7 +312,7 @@ TEST_F(ClosingTest, ZOnAWindowThatDeletesItselfOnClose) {
 TEST(UtilityHooks, TheHelpRoutesTurnTheBookBack) {
   QWidget root;
   auto* pages = new PageControl(&root);
-  for (const char* name : kPageNames) pages->addPage(QString::fromLatin1(name));
+  for (const PageRow& p : kPages) pages->addPage(QString::fromLatin1(p.name));
   new Picture(&root, "BTN_VolverInicio_Ayuda");
   const BottomBar bar(new Panel(&root, "PAN_Barra_Navegacion"));
   std::vector<int> lit;

@@ -38,7 +38,7 @@ TEST_F(ScreenSave, CalculationTakesTheScreenAndWritesNothing) {
   showPage();
   const auto sizesBefore = window->OPT.OPT_Letra_Pixeles;
   calculate("344", "194");
-  EXPECT_EQ(window->PAGE_Miravanta->pageIndex(), page::Configuracion);
+  EXPECT_EQ(window->PAGE_Miravanta->pageIndex(), 3);
   EXPECT_EQ(g().EDIT_Pantalla_Resolucion_Horizontal->text(), QStringLiteral("1366"));
   EXPECT_EQ(g().EDIT_Pantalla_Resolucion_Vertical->text(), QStringLiteral("768"));
   EXPECT_EQ(g().LBL_Pixel_MM->text(), QStringLiteral("3.970930338"));

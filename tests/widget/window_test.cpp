@@ -68,14 +68,22 @@ TEST_F(WindowTest, DesignGeometryIsInPlaceBeforeShow) {
 }
 
 TEST_F(WindowTest, TwentySixPagesByNameAndIndex) {
-  ASSERT_EQ(window.PAGE_Miravanta->pageCount(), kPageCount);
-  for (int i = 0; i < kPageCount; ++i) {
+  const char* const names[] = {
+      "TAB_Inicio",    "TAB_Ayuda",     "TAB_Autor",     "TAB_Configuracion",
+      "TAB_LEJOS_13",  "TAB_LEJOS_10",  "TAB_LEJOS_09",  "TAB_LEJOS_08",
+      "TAB_LEJOS_07",  "TAB_LEJOS_06",  "TAB_LEJOS_05",  "TAB_LEJOS_04",
+      "TAB_LEJOS_03",  "TAB_LEJOS_02",  "TAB_LEJOS_01",  "TAB_LEJOS_00",
+      "TAB_LEJOS__01", "TAB_LEJOS__02", "TAB_Duocrome",  "TAB_Astigmatismo_Esfera_Astigmatica",
+      "TAB_Astigmatismo_Maddox_V",      "TAB_Astigmatismo_Raubitscheck",
+      "TAB_Cerca_Texto", "TAB_Cerca_Letrado", "TAB_Amsler_Normal", "TAB_Amsler_Escotoma",
+  };
+  ASSERT_EQ(window.PAGE_Miravanta->pageCount(), 26);
+  for (int i = 0; i < 26; ++i) {
     QWidget* page = window.PAGE_Miravanta->page(i);
-    EXPECT_EQ(page->objectName(), QString::fromLatin1(kPageNames[i]));
-    EXPECT_EQ(page->geometry(), QRect(4, 4, 1272, 728)) << kPageNames[i];
+    EXPECT_EQ(page->objectName(), QString::fromLatin1(names[i]));
+    EXPECT_EQ(page->geometry(), QRect(4, 4, 1272, 728)) << names[i];
   }
   EXPECT_EQ(window.PAGE_Miravanta->pageIndex(), 0);
-  EXPECT_EQ(window.PAGE_Miravanta->page(16)->objectName(), QStringLiteral("TAB_LEJOS__01"));
 }
 
 TEST_F(WindowTest, PageIndexIgnoresWhatItShould) {
@@ -110,7 +118,7 @@ TEST_F(WindowTest, EnterFiresOnFocusEntryOnly) {
   auto* edit = window.findChild<QLineEdit*>(QStringLiteral("EDIT_Pantalla_Tamano_Horizontal"));
   edit->setFocus();
   ASSERT_EQ(entered.count(), 1);
-  EXPECT_EQ(entered.takeFirst().at(0).toInt(), page::Configuracion);
+  EXPECT_EQ(entered.takeFirst().at(0).toInt(), 3);
   // Moving within the page is no new entry; leaving by a page change hands the
   // focus to no other page.
   window.findChild<QLineEdit*>(QStringLiteral("EDIT_Pantalla_Tamano_Vertical"))->setFocus();
@@ -192,7 +200,7 @@ TEST_F(WindowTest, StartUpStepsLeaveTheirResults) {
   EXPECT_EQ(window.amsler().grid().pictures[0]->x(), 26);
   EXPECT_EQ(widget("PAN_Barra_Navegacion_Contenedor")->x(), 340);
   // ActivePage.
-  EXPECT_EQ(window.PAGE_Miravanta->pageIndex(), page::Inicio);
+  EXPECT_EQ(window.PAGE_Miravanta->pageIndex(), 0);
 }
 
 TEST(StartUp, ReadsTheSavedConfiguration) {
