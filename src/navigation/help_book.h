@@ -14,7 +14,7 @@ class Panel;
 class Picture;
 class QAction;
 class QWidget;
-struct HelpLabelStyle;
+struct HelpLabel;
 
 class HelpBook {
  public:
@@ -45,7 +45,7 @@ class HelpBook {
   std::array<QWidget*, kHelpSheetCount> sheets{};
   std::array<Picture*, kHelpSheetCount> pictures{};
   std::array<QAction*, kHelpSheetCount> actions{};
-  // The labels laid over the sheets, in the order of helpLabelStyles().
+  // The labels laid over the sheets, in the order of helpLabels().
   std::vector<Label*> sheetLabels;
 
  private:
@@ -58,4 +58,4 @@ class HelpBook {
 
 // Gives a label laid over a sheet the look of its row: face, colour, fill,
 // frame, shadow and alignment.
-void applyHelpLabelLook(Label& label, const HelpLabelStyle& style);
+void applyHelpLabelLook(Label& label, const HelpLabel& row);

@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "languages/help_labels.h"
+#include "navigation/help_labels.h"
 #include "languages/text_rows.h"
 #include "navigation/page_indicators.h"
 #include "navigation/page_table.h"
@@ -223,7 +223,7 @@ TEST_F(HelpBookTest, LabelsTakeTheirTextsSizeWhenTheHelpPageShows) {
   window->GLO.GLO_Idioma_Activo = 7;
   window->Inicializar_Idioma();
   window->PAGE_Miravanta->setPageIndex(1);
-  const auto styles = helpLabelStyles();
+  const auto styles = helpLabels();
   for (std::size_t i = 0; i < styles.size(); ++i)
     if (styles[i].kind == HelpLabelKind::Plain)
       EXPECT_EQ(book().sheetLabels[i]->size(), book().sheetLabels[i]->sizeHint()) << styles[i].name;
@@ -232,7 +232,7 @@ TEST_F(HelpBookTest, LabelsTakeTheirTextsSizeWhenTheHelpPageShows) {
 // In every language each sheet label stays on its sheet, shows its whole
 // text, and covers no other label; each tab label shows its whole text.
 TEST_F(HelpBookTest, LabelsKeepToTheirRoomInEveryLanguage) {
-  const auto styles = helpLabelStyles();
+  const auto styles = helpLabels();
   window->PAGE_Miravanta->setPageIndex(1);
   for (int language = 1; language <= kLanguageCount; ++language) {
     switchTo(language);
