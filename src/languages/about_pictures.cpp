@@ -11,7 +11,7 @@
 #include "charts/optotype_pictures.h"
 #include "charts/art/shape.h"
 #include "platform/painting.h"
-#include "home/program_icons.h"
+#include "platform/program_icons.h"
 
 namespace aboutpictures {
 

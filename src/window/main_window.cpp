@@ -39,9 +39,9 @@
 #include "platform/key_preview.h"
 #include "platform/notifications.h"
 #include "platform/page_control.h"
+#include "platform/program_icons.h"
 #include "window/centring_table.h"
 #include "window/footer.h"
-#include "home/program_icons.h"
 
 TFRM_MiravantaVision* FRM_MiravantaVision = nullptr;
 
