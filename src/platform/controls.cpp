@@ -243,9 +243,7 @@ Label* makeGroupTitle(GroupBox* group, const QString& name, const QString& text,
   label->setText(text);
   label->setFont(boldFont(18));
   label->setAlignment(alignment);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, textColour);
-  label->setPalette(palette);
+  setTextColor(label, textColour);
   label->setColor(Qt::white);
   label->setColorBehindTextOnly(true);
   label->setContentsMargins(4, 0, 4, 0);

@@ -68,6 +68,8 @@ const ExampleLine kExampleLines[14] = {
     {13, 11, 10, 112, 584, 363, 102},  {14, 11, 8, 88, 596, 364, 80},
 };
 
+QColor textColour(const QWidget& control) { return control.palette().color(QPalette::WindowText); }
+
 std::vector<int> litIndicators(const PageIndicators& indicators) {
   std::vector<int> numbers;
   const auto all = indicators.lit();

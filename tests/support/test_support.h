@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixtures of the test layers.
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QList>
@@ -53,6 +54,9 @@ struct ExampleLine {
   int lastCellLeft;   // the closing empty cell, which most lines push to the right edge
 };
 extern const ExampleLine kExampleLines[14];
+
+// The colour a control's text is drawn in.
+QColor textColour(const QWidget& control);
 
 class PageIndicators;
 // The numbers (1..26) of the indicators now lit.

@@ -92,6 +92,8 @@ TEST_F(AccessoryPagesTest, AtStartFiguresUprightBarsCentredDesignCaptions) {
   EXPECT_EQ(astigmatism().TRACK_Astigmatismo_Raubitscheck_Angulo->value(), 180);
   EXPECT_EQ(astigmatism().LBL_Astigmatismo_Maddox_V_AnguloActual->text(), QStringLiteral(" 90 "));
   EXPECT_EQ(astigmatism().LBL_Astigmatismo_Raubitscheck_Angulo->text(), QStringLiteral("90"));
+  EXPECT_EQ(textColour(*astigmatism().LBL_Astigmatismo_Maddox_V_AnguloActual), QColor(Qt::red));
+  EXPECT_EQ(textColour(*astigmatism().LBL_Astigmatismo_Raubitscheck_Angulo), QColor(Qt::red));
   for (QSlider* bar : {astigmatism().TRACK_Astigmatismo_Maddox_V_Angulo,
                        astigmatism().TRACK_Astigmatismo_Raubitscheck_Angulo})
     EXPECT_FALSE(bar->isEnabled()) << bar->objectName().toStdString();

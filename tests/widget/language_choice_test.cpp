@@ -95,6 +95,7 @@ TEST_F(LanguageGroup, DesignOfTheGroup) {
   EXPECT_EQ(group.LBL_Configuracion_Idioma->pos(), QPoint(24, 64));
   EXPECT_EQ(group.LBL_Configuracion_Idioma->font().pixelSize(), 19);
   EXPECT_TRUE(group.LBL_Configuracion_Idioma->font().bold());
+  EXPECT_EQ(textColour(*group.LBL_Configuracion_Idioma), QColor(0x80, 0x00, 0x00));  // maroon
   EXPECT_EQ(group.BTN_Configuracion_Idioma->geometry(), QRect(1160, 64, 64, 64));
   EXPECT_EQ(group.LBL_Idioma_Guardado->geometry(), QRect(736, 118, 338, 15));
   EXPECT_EQ(group.GLO_Idioma_Seleccionado, 0);

@@ -114,12 +114,14 @@ TEST_F(DefaultOptotype, DesignOfTheGroup) {
   EXPECT_EQ(g().GRP_Configuracion_OptotipoDefecto->color(), QColor(255, 244, 210));
   EXPECT_EQ(g().GRP_Configuracion_OptotiposDefecto_tipos->geometry(), QRect(15, 16, 1113, 105));
   EXPECT_EQ(g().GRP_Configuracion_OptotiposDefecto_tipos->property("title").toString(), QStringLiteral("Optotipos"));
+  EXPECT_EQ(textColour(*g().GRP_Configuracion_OptotiposDefecto_tipos), QColor(Qt::red));
   for (int i = 0; i < kFamilyCount; ++i) {
     QWidget* panel = g().chooserIcons[i]->parentWidget();
     EXPECT_EQ(panel->geometry(), QRect(68 * i, 0, 68, 85)) << i;
     // The whole panel shows inside the chooser's frame.
     EXPECT_EQ(panel->parentWidget()->height(), 85);
     EXPECT_EQ(g().chooserLabels[i]->geometry(), QRect(0, 68, 68, 17)) << i;
+    EXPECT_EQ(textColour(*g().chooserLabels[i]), QColor(Qt::red)) << i;
   }
   EXPECT_EQ(g().BTN_Configuracion_Optotipos_Graba->geometry(), QRect(1160, 63, 64, 64));
   EXPECT_EQ(g().LBL_Optotipo_Guardado->geometry(), QRect(736, 118, 338, 15));
