@@ -2,12 +2,12 @@
 
 #include <QFont>
 
-#include "charts/cell_table.h"
+#include "charts/cell_picture.h"
 #include "charts/layout_rules.h"
-#include "charts/optotype_image_list.h"
 #include "platform/align.h"
 #include "platform/centring.h"
 #include "platform/controls.h"
+#include "platform/image_list_picture.h"
 #include "platform/page_control.h"
 
 namespace {
@@ -77,15 +77,10 @@ void LinePages::build(const ChartLine& line, QWidget* page, CellPictures& pictur
     const bool rightAligned = last && line.number != 4 && line.number != 5;
     setAlign(cell, rightAligned ? Align::Right : Align::Left);
     if (optotype) {
-      const int index = optotypeCellIndex(line.page, line.number, k / 2);
-      const OptotypeCell& entry = kOptotypeCells[index];
-      auto* picture = new ImageListPicture(cell, QString::fromLatin1(entry.picture),
-                                           IMAGE_LST_Optotipos, entry.design);
-      setAlign(picture, Align::Client);
+      ImageListPicture* picture = makeCellPicture(cell, line.page, line.number, k / 2, pictures);
       // The cells of lines 0.8 and 0.2 are disabled in the design; they
       // draw as every other cell does.
       picture->setEnabled(line.number != 4 && line.number != 10);
-      pictures[index] = picture;
     }
     p.cells.push_back(cell);
   }
