@@ -40,12 +40,8 @@ Label* makeTabLabel(QWidget* strip, const HelpSheet& sheet) {
   return label;
 }
 
-}  // namespace
-
-// The screenshots are resources of a static library, which a link leaves out
-// unless something refers to them.
-static void includeHelpPictures() { Q_INIT_RESOURCE(assets); }
-
+// Gives a label laid over a sheet the look of its row: face, colour, fill,
+// frame, shadow and alignment.
 void applyHelpLabelLook(Label& label, const HelpLabel& row) {
   setTextColor(&label, row.colour == HelpTextColour::White ? Qt::white : Qt::black);
   switch (row.kind) {
@@ -68,6 +64,12 @@ void applyHelpLabelLook(Label& label, const HelpLabel& row) {
       break;
   }
 }
+
+}  // namespace
+
+// The screenshots are resources of a static library, which a link leaves out
+// unless something refers to them.
+static void includeHelpPictures() { Q_INIT_RESOURCE(assets); }
 
 HelpBook::HelpBook(QWidget* helpPage) : page_(helpPage) {
   includeHelpPictures();

@@ -14,7 +14,6 @@ class Panel;
 class Picture;
 class QAction;
 class QWidget;
-struct HelpLabel;
 
 class HelpBook {
  public:
@@ -55,7 +54,3 @@ class HelpBook {
   bool fitted_ = false;
   std::array<bool, kHelpSheetCount> loaded_{};
 };
-
-// Gives a label laid over a sheet the look of its row: face, colour, fill,
-// frame, shadow and alignment.
-void applyHelpLabelLook(Label& label, const HelpLabel& row);

@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "navigation/page_indicators.h"
+#include "platform/controls.h"
 
 #include <QFile>
 #include <QTest>
@@ -72,9 +73,8 @@ QColor textColour(const QWidget& control) { return control.palette().color(QPale
 
 std::vector<int> litIndicators(const PageIndicators& indicators) {
   std::vector<int> numbers;
-  const auto all = indicators.lit();
-  for (int i = 0; i < kPageCount; ++i)
-    if (all[i]) numbers.push_back(i + 1);
+  for (int n = 1; n <= kPageCount; ++n)
+    if (indicators.indicator(n)->brushColor() == QColor(Qt::yellow)) numbers.push_back(n);
   return numbers;
 }
 

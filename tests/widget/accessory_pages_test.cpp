@@ -66,8 +66,8 @@ TEST_F(AccessoryPagesTest, EachPageHandlerOpensItsPageAndLightsItsIndicatorAlone
   };
   for (const Case& c : cases) {
     // From a line page whose indicator is lit, so the old one must go out.
-    window.runHandler("BTN_Tamano_05Click");
-    ASSERT_TRUE(window.runHandler(c.handler)) << c.handler;
+    window.handlers().run("BTN_Tamano_05Click");
+    ASSERT_TRUE(window.handlers().run(c.handler)) << c.handler;
     EXPECT_EQ(page(), c.index) << c.handler;
     EXPECT_EQ(window.PAGE_Miravanta->activePage()->objectName(), QString::fromLatin1(c.page));
     EXPECT_EQ(litIndicators(), std::vector<int>{c.indicator}) << c.handler;
@@ -78,7 +78,7 @@ TEST_F(AccessoryPagesTest, DuochromeHandlerKeepsFamilyAndCells) {
   window.chooseFamily(4);
   std::vector<int> before;
   for (ImageListPicture* p : window.optotypePictures()) before.push_back(p->imageIndex());
-  window.runHandler("BTN_Accesorios_DuocromeClick");
+  window.handlers().run("BTN_Accesorios_DuocromeClick");
   EXPECT_EQ(window.GLO.GLO_Optotipo_Actual, 4);
   std::vector<int> after;
   for (ImageListPicture* p : window.optotypePictures()) after.push_back(p->imageIndex());
@@ -103,7 +103,7 @@ TEST_F(AccessoryPagesTest, AtStartFiguresUprightBarsCentredDesignCaptions) {
 
 TEST_F(AccessoryPagesTest, DisabledBarsTakeNoClick) {
   showWindow();
-  window.runHandler("BTN_Accesorios_Astigmatismo_Maddox_VClick");
+  window.handlers().run("BTN_Accesorios_Astigmatismo_Maddox_VClick");
   QSlider* bar = astigmatism().TRACK_Astigmatismo_Maddox_V_Angulo;
   for (int twice = 0; twice < 2; ++twice) QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 20, 12));
   EXPECT_EQ(bar->value(), 120);
@@ -138,11 +138,11 @@ TEST_F(AccessoryPagesTest, MovingABarTurnsItsFigureAndShowsTheAxis) {
 
 TEST_F(AccessoryPagesTest, ReopeningTurnsTheFigureUprightButKeepsBarAndLabel) {
   QSlider* bar = astigmatism().TRACK_Astigmatismo_Raubitscheck_Angulo;
-  window.runHandler("BTN_Accesorios_Astigmatismo_RaubitscheckClick");
+  window.handlers().run("BTN_Accesorios_Astigmatismo_RaubitscheckClick");
   bar->setValue(200);
   EXPECT_EQ(astigmatism().IMG_Astigmatismo_Raubitscheck_Interno->angle(), 20);
-  window.runHandler("BTN_Amsler_EscotomaClick");
-  window.runHandler("BTN_Accesorios_Astigmatismo_RaubitscheckClick");
+  window.handlers().run("BTN_Amsler_EscotomaClick");
+  window.handlers().run("BTN_Accesorios_Astigmatismo_RaubitscheckClick");
   EXPECT_EQ(astigmatism().IMG_Astigmatismo_Raubitscheck_Interno->angle(), 0);
   EXPECT_EQ(bar->value(), 200);
   EXPECT_EQ(astigmatism().LBL_Astigmatismo_Raubitscheck_Angulo->text(), QStringLiteral("110"));
@@ -152,11 +152,11 @@ TEST_F(AccessoryPagesTest, ReopeningTurnsTheFigureUprightButKeepsBarAndLabel) {
   EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(QStringLiteral("110")));
 
   astigmatism().TRACK_Astigmatismo_Maddox_V_Angulo->setValue(210);
-  window.runHandler("BTN_Accesorios_Astigmatismo_Maddox_VClick");
+  window.handlers().run("BTN_Accesorios_Astigmatismo_Maddox_VClick");
   EXPECT_EQ(astigmatism().IMG_Astigmatismo_Maddox_V_Interno->angle(), 0);
   EXPECT_EQ(astigmatism().LBL_Astigmatismo_Maddox_V_AnguloActual->text(), QStringLiteral("180"));
   // The change handler by name reads the bar again.
-  ASSERT_TRUE(window.runHandler("TRACK_Astigmatismo_Maddox_V_AnguloChange"));
+  ASSERT_TRUE(window.handlers().run("TRACK_Astigmatismo_Maddox_V_AnguloChange"));
   EXPECT_EQ(astigmatism().IMG_Astigmatismo_Maddox_V_Interno->angle(), 90);
 }
 
@@ -182,25 +182,25 @@ TEST_F(AccessoryPagesTest, EachIconShowsItsPictureAlone) {
       {"ICO_Amsler_Escotoma_01Click", scotoma, "IMG_Amsler_Escotoma_01"},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(window.runHandler(c.handler)) << c.handler;
+    ASSERT_TRUE(window.handlers().run(c.handler)) << c.handler;
     EXPECT_EQ(shown(c.page), std::vector<QString>{c.picture}) << c.handler;
   }
 }
 
 TEST_F(AccessoryPagesTest, IconClicksPickAndPageHandlersKeepThePick) {
   showWindow();
-  window.runHandler("BTN_Amsler_Fondo_BlancoClick");
+  window.handlers().run("BTN_Amsler_Fondo_BlancoClick");
   // FN_01 is disabled: its click changes nothing.
   QTest::mouseClick(widget("ICO_Amsler_Normal_FN_01"), Qt::LeftButton);
   EXPECT_EQ(shown(window.amsler().grid()), std::vector<QString>{"IMG_Amsler_Normal_FB_01"});
   QTest::mouseClick(widget("ICO_Amsler_Normal_R_02"), Qt::LeftButton);
   EXPECT_EQ(shown(window.amsler().grid()), std::vector<QString>{"IMG_Amsler_Normal_R_02"});
   window.PAGE_Miravanta->setActivePage(window.PAGE_Miravanta->page(page::Inicio));
-  window.runHandler("BTN_Amsler_Fondo_BlancoClick");
+  window.handlers().run("BTN_Amsler_Fondo_BlancoClick");
   EXPECT_EQ(page(), page::AmslerNormal);
   EXPECT_EQ(shown(window.amsler().grid()), std::vector<QString>{"IMG_Amsler_Normal_R_02"});
 
-  window.runHandler("BTN_Amsler_EscotomaClick");
+  window.handlers().run("BTN_Amsler_EscotomaClick");
   for (int twice = 0; twice < 2; ++twice) QTest::mouseClick(widget("ICO_Amsler_Escotoma_03"), Qt::LeftButton);
   EXPECT_EQ(shown(window.amsler().scotoma()), std::vector<QString>{"IMG_Amsler_Escotoma_03"});
 }

@@ -122,7 +122,7 @@ TEST(ConfigurationPage, TheLanguageSaveBeforeAnyPickActivatesSpanish) {
   dir.writeFile(kConfigFileName, savedLanguageFile(2));
   TFRM_MiravantaVision window;
   ASSERT_EQ(window.GLO.GLO_Idioma_Activo, 2);
-  window.runHandler("BTN_Configuracion_IdiomaClick");
+  window.handlers().run("BTN_Configuracion_IdiomaClick");
   EXPECT_EQ(window.GLO.GLO_Idioma_Activo, 1);
   EXPECT_TRUE(dir.readFile("Miravanta_Vision.INI").contains("[Idioma]\nGLO_Idioma_Activo=1"));
   EXPECT_EQ(window.findChild<QLabel*>("LBL_Configuracion_Idioma")->text(), QStringLiteral("Español"));

@@ -132,7 +132,7 @@ TEST_F(HelpBookTest, EachTabLabelShowsItsSheet) {
     control<QAction>(tab.action)->trigger();
     EXPECT_EQ(sheet(), tab.index) << tab.action;
     book().BOOK_Ayuda->setPageIndex(tab.index == 0 ? 1 : 0);
-    EXPECT_TRUE(window->runHandler(QLatin1String(tab.action) + QLatin1String("Execute")));
+    EXPECT_TRUE(window->handlers().run(QLatin1String(tab.action) + QLatin1String("Execute")));
     EXPECT_EQ(sheet(), tab.index) << tab.action;
   }
 }
@@ -163,7 +163,7 @@ TEST_F(HelpBookTest, TheHelpButtonOpensTheFirstSheet) {
     if (byKey)
       release(Qt::Key_A);
     else
-      window->runHandler(QStringLiteral("BTNUtilidades_AyudaClick"));
+      window->handlers().run(QStringLiteral("BTNUtilidades_AyudaClick"));
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(sheet(), 0) << (byKey ? "key A" : "help button");
   }
@@ -193,7 +193,7 @@ TEST_F(HelpBookTest, TheHiddenZonesStepTheBook) {
   };
   for (const auto& c : cases) {
     book().BOOK_Ayuda->setPageIndex(c.from);
-    EXPECT_TRUE(window->runHandler(QString::fromLatin1(c.handler)));
+    EXPECT_TRUE(window->handlers().run(QString::fromLatin1(c.handler)));
     EXPECT_EQ(sheet(), c.to) << c.handler << " from " << c.from;
   }
 }

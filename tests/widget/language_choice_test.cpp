@@ -203,7 +203,7 @@ TEST_F(LanguageOnTheWindow, EnglishAtStartThenTheThirdItemSaved) {
   EXPECT_EQ(group().LBL_Configuracion_Idioma->text(), QStringLiteral("Español"));
 
   group().LST_Configuracion_Idioma->item(2)->setSelected(true);
-  window->runHandler("BTN_Configuracion_IdiomaClick");
+  window->handlers().run("BTN_Configuracion_IdiomaClick");
   EXPECT_EQ(window->GLO.GLO_Idioma_Activo, 3);
   EXPECT_EQ(group().LBL_Configuracion_Idioma->text(), QStringLiteral("Français"));
   EXPECT_EQ(items()[2], QStringLiteral("Français"));
@@ -216,7 +216,7 @@ TEST_F(LanguageOnTheWindow, EnglishAtStartThenTheThirdItemSaved) {
 
 TEST_F(LanguageOnTheWindow, TheOtherSavesShowTheActiveLanguagesMessage) {
   startIn(2);
-  window->runHandler("BTN_Configuracion_Optotipos_GrabaClick");
+  window->handlers().run("BTN_Configuracion_Optotipos_GrabaClick");
   EXPECT_EQ(window->findChild<QLabel*>("LBL_Optotipo_Guardado")->text(), QStringLiteral("Data Saved correctly"));
 }
 

@@ -76,12 +76,9 @@ class Monkey {
  private:
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   int page() const { return window_.PAGE_Miravanta->pageIndex(); }
-  std::array<bool, kPageCount> lit() const { return window_.indicators().lit(); }
-  static std::array<bool, kPageCount> only(int pageIndex) {
-    std::array<bool, kPageCount> one{};
-    one[pageIndex] = true;
-    return one;
-  }
+  std::vector<int> lit() const { return litIndicators(window_.indicators()); }
+  // The indicator of that page alone.
+  static std::vector<int> only(int pageIndex) { return {pageIndex + 1}; }
 
   bool keyRelease() {
     const Key& k = keys()[pick(static_cast<int>(keys().size()))];

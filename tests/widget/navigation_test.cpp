@@ -297,7 +297,7 @@ TEST_F(ClosingTest, ZOnAWindowThatDeletesItselfOnClose) {
   // Closed, relit, and deleted only once the event loop takes over.
   ASSERT_FALSE(closing.isNull());
   EXPECT_FALSE(closing->isVisible());
-  EXPECT_TRUE(closing->indicators().lit()[12]);
+  EXPECT_EQ(::litIndicators(closing->indicators()), std::vector<int>{13});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(closing.isNull());
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());

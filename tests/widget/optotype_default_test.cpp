@@ -81,18 +81,18 @@ TEST_F(DefaultOptotype, EveryChooserHandlerHasItsFamily) {
                                   "BTN_Optotipo_Sjogren1Click",  "BTN_Optotipo_Figuras1Click",
                                   "BTN_Optotipo_Colores1Click"};
   for (int family = 1; family <= kFamilyCount; ++family) {
-    ASSERT_TRUE(window->runHandler(handlers[family - 1]));
+    ASSERT_TRUE(window->handlers().run(handlers[family - 1]));
     EXPECT_EQ(window->GLO.GLO_OPT_Optotipo_Defecto, family);
     EXPECT_EQ(marked(), std::vector<QString>{kChooserLabels[family - 1]});
     EXPECT_EQ(window->GLO.GLO_Optotipo_Actual, 1);
   }
-  window->runHandler("BTN_Seleciona_Optotipo_Defecto_Color_LBL_QuitaTodos");
+  window->handlers().run("BTN_Seleciona_Optotipo_Defecto_Color_LBL_QuitaTodos");
   EXPECT_TRUE(marked().empty());
 }
 
 TEST_F(DefaultOptotype, TheSaveWritesTheValueReadAtStart) {
   start(QByteArray(kSavedScreen) + "[Optotipos]\nGLO_OPT_Optotipo_Defecto=9\nGLO_OPT_EscalaPorDefecto=4\n");
-  window->runHandler("BTN_Configuracion_Optotipos_GrabaClick");
+  window->handlers().run("BTN_Configuracion_Optotipos_GrabaClick");
   EXPECT_TRUE(file().contains("[Optotipos]\nGLO_OPT_Optotipo_Defecto=9\nGLO_OPT_EscalaPorDefecto=1\n"))
       << file().toStdString();
 }
@@ -100,7 +100,7 @@ TEST_F(DefaultOptotype, TheSaveWritesTheValueReadAtStart) {
 TEST_F(DefaultOptotype, AFailedWriteIsNotReportedAsSaved) {
   ASSERT_TRUE(QDir(dir.path()).mkdir(kConfigFileName));
   start();
-  window->runHandler("BTN_Configuracion_Optotipos_GrabaClick");
+  window->handlers().run("BTN_Configuracion_Optotipos_GrabaClick");
   EXPECT_TRUE(popupShown());
   EXPECT_EQ(popupText(), QStringLiteral("No se ha podido guardar el optotipo por defecto en "
                                         "Miravanta_Vision.INI; no ha cambiado nada"));

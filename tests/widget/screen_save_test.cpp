@@ -149,7 +149,7 @@ TEST_F(ScreenSave, ABadEntryWarnsAndChangesNothing) {
   for (const Case& c : cases) {
     const QString kept = c.edit->text();
     c.edit->setText(QString::fromLatin1(c.text));
-    window->runHandler("BTN_Configuracion_Pantalla_GrabaClick");
+    window->handlers().run("BTN_Configuracion_Pantalla_GrabaClick");
     const std::string what = c.edit->objectName().toStdString() + " = \"" + c.text + "\"";
     EXPECT_TRUE(popupShown()) << what;
     EXPECT_EQ(popupText(), QString::fromUtf8(c.warning)) << what;

@@ -119,26 +119,26 @@ TEST_F(SelectionTest, EveryFamilyGivesEveryCellItsPicture) {
 }
 
 TEST_F(SelectionTest, EveryCellShowsItsSnellenLetter) {
-  window->runHandler("BTN_Optotipo_SnellenClick");
+  window->handlers().run("BTN_Optotipo_SnellenClick");
   for (int i = 0; i < kOptotypeCellCount; ++i)
     EXPECT_EQ(window->optotypePictures()[i]->imageIndex(), kSnellenPictures[i]) << kOptotypeCells[i].picture;
 }
 
 TEST_F(SelectionTest, FamilyHandlerTouchesNeitherIndicatorNorPage) {
   window->chooseLine(9);
-  window->runHandler("BTN_Optotipo_SnellenClick");
+  window->handlers().run("BTN_Optotipo_SnellenClick");
   EXPECT_EQ(page(), 12);
   EXPECT_EQ(litIndicators(), std::vector<int>{13});
   EXPECT_EQ(window->GLO.GLO_Optotipo_Actual, 6);
 }
 
 TEST_F(SelectionTest, LineHandlersLightLabelAndIndicator) {
-  ASSERT_TRUE(window->runHandler("BTN_Tamano__0Click"));
+  ASSERT_TRUE(window->handlers().run("BTN_Tamano__0Click"));
   EXPECT_EQ(page(), 15);
   EXPECT_EQ(litIndicators(), std::vector<int>{16});
   EXPECT_EQ(window->PAGE_Miravanta->activePage()->objectName(), QStringLiteral("TAB_LEJOS_00"));
-  window->runHandler("BTN_Tamano_13Click");
-  window->runHandler("BTN_Tamano__02Click");
+  window->handlers().run("BTN_Tamano_13Click");
+  window->handlers().run("BTN_Tamano__02Click");
   EXPECT_EQ(litIndicators(), std::vector<int>{18});
   const auto labels = yellowLabels();
   EXPECT_EQ(std::count(labels.begin(), labels.end(), QStringLiteral("LBL_Tamano__02")), 1);
