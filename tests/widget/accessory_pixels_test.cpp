@@ -138,6 +138,8 @@ TEST_P(NearCardPixels, EveryLetterRowHasInkExactlyItsHeight) {
   const NearCards& cards = s.window->nearCards();
   const QImage card = render(cards.PAN_Cerca_Letrado);
   const int heights[14] = {4, 5, 7, 8, 11, 13, 16, 21, 27, 33, 43, 53, 67, 84};
+  // Rows L009, L011, L014 and L016 are disabled in the design.
+  const bool enabled[14] = {true, true, true, true, true, false, true, false, true, true, false, true, false, true};
   for (int i = 0; i < 14; ++i) {
     const ChartLetters* letters = cards.letterRows[i].content;
     const QWidget* row = cards.letterRows[i].row;
@@ -156,11 +158,10 @@ TEST_P(NearCardPixels, EveryLetterRowHasInkExactlyItsHeight) {
       EXPECT_LT(darkestIn(card, QRect(left, square.top(), h, h)), 250) << "letter " << k;
       if (k < 3) EXPECT_EQ(darkestIn(card, QRect(left + h, square.top(), h, h)), 255) << "gap " << k;
     }
-    // Enabled rows are black; disabled ones in the disabled text colour.
-    const int expected = letters->isEnabled()
-                             ? 0
-                             : qGray(letters->palette().color(QPalette::Disabled, QPalette::WindowText).rgb());
-    EXPECT_NEAR(darkestIn(card, square), expected, 2);
+    // Enabled rows are black; disabled ones in the platform's disabled text
+    // colour, the light grey #BEBEBE.
+    EXPECT_EQ(letters->isEnabled(), enabled[i]);
+    EXPECT_NEAR(darkestIn(card, square), enabled[i] ? 0 : 190, 2);
   }
 }
 

@@ -155,15 +155,14 @@ TEST_F(HelpBookTest, TheHelpButtonOpensTheFirstSheet) {
   click("LBL_Ayuda_Cerca");
   book().showFirstSheet();
   EXPECT_EQ(sheetName(), QStringLiteral("TAB_Ayuda_Inicio"));
-  if (!window->handlers().contains(QStringLiteral("BTNUtilidades_AyudaClick")))
-    GTEST_SKIP() << "the help button is not in this window yet";
+  ASSERT_TRUE(window->handlers().contains(QStringLiteral("BTNUtilidades_AyudaClick")));
   for (const bool byKey : {false, true}) {
     window->PAGE_Miravanta->setPageIndex(0);
     book().BOOK_Ayuda->setPageIndex(5);
     if (byKey)
       release(Qt::Key_A);
     else
-      window->handlers().run(QStringLiteral("BTNUtilidades_AyudaClick"));
+      EXPECT_TRUE(window->handlers().run(QStringLiteral("BTNUtilidades_AyudaClick")));
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(sheet(), 0) << (byKey ? "key A" : "help button");
   }

@@ -22,6 +22,21 @@ QByteArray savedScreen(int distance, const char* ratio) {
          "\n[Configuracion]\nGLO_Primera_Vez=1\n";
 }
 
+// The four captions of each line, LogMAR, efficiency, decimal and 5-metre, as
+// the line table gives them.
+const char* const kCaptions[14][4] = {
+    {"1.3", "10%", "0.05", "5/100"},  {"1.0", "20%", "0.10", "5/50"},   {"0.9", "30%", "0.125", "5/40"},
+    {"0.8", "40%", "0.16", "5/30"},   {"0.7", "50%", "0.20", "5/25"},   {"0.6", "60%", "0.25", "5/20"},
+    {"0.5", "65%", "0.32", "5/15"},   {"0.4", "75%", "0.40", "5/12"},   {"0.3", "85%", "0.50", "5/10"},
+    {"0.2", "90%", "0.63", "5/7.9"},  {"0.1", "95%", "0.80", "5/6.25"}, {"0", "100%", "1.0", "5/5"},
+    {"-0.1", "100%", "1.25", "5/4"},  {"-0.2", "100%", "1.6", "5/3.1"},
+};
+
+void expectCaptions(const LinePage& p, int number) {
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(p.captions[i]->text(), QString::fromUtf8(kCaptions[number - 1][i])) << "line " << number << " caption " << i;
+}
+
 struct Started {
   explicit Started(const QByteArray& ini) {
     dir.writeFile(kConfigFileName, ini);
@@ -35,7 +50,6 @@ TEST(LineLayout, EveryLineOfTheWorkedExample) {
   Started s(savedScreen(2500, "3.49090909957886"));
   for (const ExampleLine& e : kExampleLines) {
     SCOPED_TRACE(e.number);
-    const ChartLine& line = chartLine(e.number);
     const LinePage& p = s.window->linePages().page(e.number);
     const int h = e.height;
     EXPECT_EQ(p.grid->geometry(), QRect(e.left, e.top, e.width, h));
@@ -50,8 +64,7 @@ TEST(LineLayout, EveryLineOfTheWorkedExample) {
     EXPECT_EQ(p.rightBox->geometry(), QRect(0, 327, 130, 74));
     EXPECT_EQ(p.captions[0]->geometry(), QRect(0, 0, 130, 33));
     EXPECT_EQ(p.captions[1]->geometry(), QRect(0, 41, 130, 33));
-    EXPECT_EQ(p.captions[0]->text(), QString::fromUtf8(line.logMarCaption));
-    EXPECT_EQ(p.captions[3]->text(), QString::fromUtf8(line.fiveMetreCaption));
+    expectCaptions(p, e.number);
   }
   // Line 5: seven 64-px cells in a 447-px grid overrun it by one pixel.
   const LinePage& five = s.window->linePages().page(5);
@@ -79,10 +92,10 @@ TEST(LineLayout, LineLargerThanThePageGetsNegativePlace) {
 
 TEST(LineLayout, NothingToDrawGivesEmptyLinesAndKeepsCaptions) {
   Started s(savedScreen(0, "3.49090909957886"));
-  for (const ChartLine& line : OPT_Lineas) {
-    const LinePage& p = s.window->linePages().page(line.number);
+  for (int number = 1; number <= kLineCount; ++number) {
+    const LinePage& p = s.window->linePages().page(number);
     EXPECT_EQ(p.grid->height(), 0);
-    EXPECT_EQ(p.captions[2]->text(), QString::fromUtf8(line.decimalCaption));
+    expectCaptions(p, number);
   }
 }
 

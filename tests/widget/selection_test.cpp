@@ -43,6 +43,13 @@ const int kSnellenPictures[kOptotypeCellCount] = {
     74, 91, 80, 72, 83, 77, 95, 91, 80, 73, 77, 73, 87, 77, 75, 91, 71, 77, 75, 85, 74, 87, 73, 77, 90,
     83, 72, 83, 73, 90, 87, 87, 77, 75, 91, 71, 77, 75, 74, 87, 73, 77, 90, 83, 72, 83, 73, 90, 87};
 
+// The picture every cell shows before any family is chosen, in the order of
+// the cell table: one of the E pictures 4 to 7.
+const int kDesignPictures[kOptotypeCellCount] = {
+    4, 4, 5, 6, 7, 7, 6, 5, 5, 4, 6, 6, 4, 4, 7, 6, 5, 4, 6, 5, 7, 5, 4, 5, 7, 6, 4, 5, 6, 7, 4, 7, 5, 4, 7,
+    6, 7, 7, 4, 5, 6, 4, 7, 6, 5, 4, 6, 4, 5, 7, 4, 4, 5, 6, 4, 7, 5, 4, 7, 5, 6, 4, 5, 4, 7, 5, 6, 5, 5, 4,
+    7, 5, 6, 4};
+
 class SelectionTest : public ::testing::Test {
  protected:
   ScopedWorkingDirectory dir;
@@ -158,7 +165,7 @@ TEST_F(SelectionTest, FamilyZeroAtStartMarksNothing) {
         "[Configuracion]\nGLO_Primera_Vez=1\n[Optotipos]\nGLO_OPT_Optotipo_Defecto=0\n");
   EXPECT_TRUE(yellowLabels().empty());
   for (int i = 0; i < kOptotypeCellCount; ++i)
-    EXPECT_EQ(window->optotypePictures()[i]->imageIndex(), kOptotypeCells[i].design);
+    EXPECT_EQ(window->optotypePictures()[i]->imageIndex(), kDesignPictures[i]) << kOptotypeCells[i].picture;
 }
 
 TEST_F(SelectionTest, SavedFamilyIsShownAtStart) {
