@@ -78,6 +78,17 @@ std::vector<int> litIndicators(const PageIndicators& indicators) {
   return numbers;
 }
 
+QByteArray savedScreenFile(int distance, const char* ratio) {
+  return QByteArray("[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Resolucion_V=1080\n"
+                    "GLO_PANTALLA_Tamano_H=550\nGLO_PANTALLA_Tamano_V=320\nGLO_PANTALLA_Pixel_milimetro=") +
+         ratio + "\nGLO_Distancia_Exploracion=" + QByteArray::number(distance) +
+         "\n[Configuracion]\nGLO_Primera_Vez=1\n";
+}
+
+QByteArray defaultFamilySection(int family) {
+  return "[Optotipos]\nGLO_OPT_Optotipo_Defecto=" + QByteArray::number(family) + "\n";
+}
+
 QByteArray savedLanguageFile(int language) {
   return QByteArray("[Configuracion]\nGLO_Primera_Vez=1\n[Idioma]\nGLO_Idioma_Activo=") + QByteArray::number(language) +
          "\n";

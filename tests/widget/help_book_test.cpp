@@ -6,28 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QTest>
+#include <QLabel>
 
 #include "navigation/help_labels.h"
 #include "languages/text_rows.h"
-#include "navigation/page_indicators.h"
 #include "navigation/page_table.h"
 #include "platform/controls.h"
 #include "platform/page_control.h"
-#include "test_support.h"
-#include "window/main_window.h"
+#include "window_fixture.h"
 
 namespace {
 
-class HelpBookTest : public ::testing::Test {
+class HelpBookTest : public WindowFixture {
  protected:
-  void start(int language) {
-    dir.writeFile(QString::fromLatin1(kConfigFileName), savedLanguageFile(language));
-    window = std::make_unique<TFRM_MiravantaVision>();
-  }
-  void SetUp() override { start(1); }
+  void startIn(int language) { start(savedLanguageFile(language)); }
+  void SetUp() override { startIn(1); }
 
   HelpBook& book() const { return window->helpBook(); }
   int sheet() const { return book().BOOK_Ayuda->pageIndex(); }
@@ -35,32 +28,14 @@ class HelpBookTest : public ::testing::Test {
     const QWidget* page = book().BOOK_Ayuda->activePage();
     return page ? page->objectName() : QString();
   }
-  int page() const { return window->PAGE_Miravanta->pageIndex(); }
-  template <typename T = QWidget>
-  T* control(const char* name) const {
-    auto* w = window->findChild<T*>(QString::fromLatin1(name));
-    if (!w) ADD_FAILURE() << "no control named " << name;
-    return w;
-  }
   QString text(const char* name) const {
     const auto* label = control<QLabel>(name);
     return label ? label->text() : QString();
-  }
-  void click(const char* name) { QTest::mouseClick(control(name), Qt::LeftButton); }
-  void release(int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(window.get(), &press);
-    QApplication::sendEvent(window.get(), &up);
   }
   void switchTo(int language) {
     window->GLO.GLO_Idioma_Activo = language;
     window->Inicializar_Idioma();
   }
-  std::vector<int> litIndicators() const { return ::litIndicators(window->indicators()); }
-
-  ScopedWorkingDirectory dir;
-  std::unique_ptr<TFRM_MiravantaVision> window;
 };
 
 TEST_F(HelpBookTest, BuiltAsDesigned) {
@@ -115,9 +90,7 @@ TEST_F(HelpBookTest, EachTabLabelShowsItsSheet) {
       {"LBL_Ayuda_Raubitscheck", 776, 224, "Ayuda_Raubitscheck", 7, "TAB_Ayuda_Raubitschek"},
       {"LBL_Ayuda_Amsler", 1000, 104, "Ayuda_Amsler", 8, "TAB_Ayuda_Amsler"},
   };
-  window->PAGE_Miravanta->setPageIndex(1);
-  window->Barra_Navegacion_Inferior_QuitaColores();
-  window->Barra_Navegacion_inferior_PoneColores();
+  openPage(1);
   for (const auto& tab : {tabs[4], tabs[0], tabs[8], tabs[1], tabs[7], tabs[2], tabs[6], tabs[3], tabs[5]}) {
     EXPECT_EQ(control(tab.label)->geometry(), QRect(tab.left, 0, tab.width, 26)) << tab.label;
     click(tab.label);
@@ -126,7 +99,7 @@ TEST_F(HelpBookTest, EachTabLabelShowsItsSheet) {
     EXPECT_TRUE(book().BOOK_Ayuda->activePage()->isVisibleTo(window.get())) << tab.label;
     // The book turns; the window's page and its indicator stay.
     EXPECT_EQ(page(), 1);
-    EXPECT_EQ(litIndicators(), std::vector<int>{2});
+    EXPECT_EQ(lit(), std::vector<int>{2});
     // The label executes its action, whose handler turns the book the same way.
     book().BOOK_Ayuda->setPageIndex(tab.index == 0 ? 1 : 0);
     control<QAction>(tab.action)->trigger();
@@ -207,7 +180,7 @@ TEST_F(HelpBookTest, SpanishAgainAfterEnglish) {
 }
 
 TEST_F(HelpBookTest, AnIndexOutsideTheLanguagesKeepsTheDesignTexts) {
-  start(0);
+  startIn(0);
   EXPECT_EQ(text("LBL_Ayuda_Amsler"), QStringLiteral("Ayuda_Amsler"));
   EXPECT_EQ(text("LBL_AYUDA_PASOS_TamanoOptotipo"), QStringLiteral("Elije el Tamañodel Optotipo"));
   EXPECT_EQ(text("LBL_AYUDA_NAVEGACION_03_BarraNavegacion"), QStringLiteral("Botones de la Barra de Navegaciój"));
@@ -218,7 +191,7 @@ TEST_F(HelpBookTest, AnIndexOutsideTheLanguagesKeepsTheDesignTexts) {
 // A switch made while another page shows sizes the labels when the help
 // page comes to show.
 TEST_F(HelpBookTest, LabelsTakeTheirTextsSizeWhenTheHelpPageShows) {
-  start(4);
+  startIn(4);
   window->GLO.GLO_Idioma_Activo = 7;
   window->Inicializar_Idioma();
   window->PAGE_Miravanta->setPageIndex(1);

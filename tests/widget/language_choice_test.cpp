@@ -14,8 +14,7 @@
 #include "platform/handler_registry.h"
 #include "platform/notifications.h"
 #include "platform/popup_notifier.h"
-#include "test_support.h"
-#include "window/main_window.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -177,16 +176,11 @@ TEST_F(LanguageGroup, AFailedWriteSaysTheLanguageIsActiveButNotSaved) {
 }
 
 // The same on the real window, with its own language switch.
-class LanguageOnTheWindow : public ::testing::Test {
+class LanguageOnTheWindow : public WindowFixture {
  protected:
-  ScopedWorkingDirectory dir;
-  std::unique_ptr<TFRM_MiravantaVision> window;
   LanguageChoice& group() const { return window->languageChoice(); }
 
-  void startIn(int language) {
-    dir.writeFile(kConfigFileName, savedLanguageFile(language));
-    window = std::make_unique<TFRM_MiravantaVision>();
-  }
+  void startIn(int language) { start(savedLanguageFile(language)); }
   QStringList items() const {
     QStringList captions;
     for (int i = 0; i < group().LST_Configuracion_Idioma->count(); ++i)

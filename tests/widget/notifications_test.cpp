@@ -118,7 +118,7 @@ TEST_F(Notices, AClickAnywhereHidesThePopup) {
 }
 
 TEST_F(Notices, ThePopupLeavesTheFocusAndTheKeysToTheWindow) {
-  showPage();
+  showConfigurationPage();
   QLineEdit* distance = page().screen.EDIT_Pantalla_Distancia_Exploracion;
   distance->setFocus();
   ASSERT_TRUE(distance->hasFocus());

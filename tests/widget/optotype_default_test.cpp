@@ -10,10 +10,6 @@
 
 namespace {
 
-const char kSavedScreen[] =
-    "[Pantalla]\nGLO_PANTALLA_Pixel_milimetro=3.5\nGLO_Distancia_Exploracion=2500\n"
-    "[Configuracion]\nGLO_Primera_Vez=1\n";
-
 const char* const kChooserLabels[] = {
     "LBL_Optotipos_Wecker1",  "LBL_Optotipos_Rasquin1",   "LBL_Optotipos_Marquez1", "LBL_Optotipos_PalomarC1",
     "LBL_Optotipos_Numerico1", "LBL_Optotipos_Snellen1",  "LBL_Optotipos_Sloam1",   "LBL_Optotipos_Casanovas1",
@@ -36,23 +32,21 @@ class DefaultOptotype : public ConfigurationFixture {
 
 TEST_F(DefaultOptotype, TheStartMarksTheSavedFamily) {
   struct Case {
-    const char* family;  // nullptr: no line
+    int family;  // −1: no line
     std::vector<QString> marked;
   } cases[] = {
-      {"6", {"LBL_Optotipos_Snellen1"}}, {"11", {"LBL_Optotipos_Colores1"}}, {nullptr, {"LBL_Optotipos_Wecker1"}},
-      {"0", {}},                          {"12", {}},
+      {6, {"LBL_Optotipos_Snellen1"}}, {11, {"LBL_Optotipos_Colores1"}}, {-1, {"LBL_Optotipos_Wecker1"}},
+      {0, {}},                          {12, {}},
   };
   for (const Case& c : cases) {
-    QByteArray ini = kSavedScreen;
-    if (c.family) ini += QByteArray("[Optotipos]\nGLO_OPT_Optotipo_Defecto=") + c.family + "\n";
-    start(ini);
-    EXPECT_EQ(marked(), c.marked) << (c.family ? c.family : "none");
+    start(savedScreenFile() + (c.family >= 0 ? defaultFamilySection(c.family) : QByteArray()));
+    EXPECT_EQ(marked(), c.marked) << "family " << c.family;
   }
 }
 
 TEST_F(DefaultOptotype, TheChooserMarksTheDefaultButNotTheCurrentFamily) {
-  start(QByteArray(kSavedScreen) + "[Optotipos]\nGLO_OPT_Optotipo_Defecto=6\n");
-  showPage();
+  start(savedScreenFile() + defaultFamilySection(6));
+  showConfigurationPage();
   // Only Wecker answers a click.
   for (int i = 1; i < kFamilyCount; ++i) EXPECT_FALSE(g().chooserIcons[i]->isEnabled()) << i;
   clickAt(g().chooserIcons[1]);
@@ -91,7 +85,7 @@ TEST_F(DefaultOptotype, EveryChooserHandlerHasItsFamily) {
 }
 
 TEST_F(DefaultOptotype, TheSaveWritesTheValueReadAtStart) {
-  start(QByteArray(kSavedScreen) + "[Optotipos]\nGLO_OPT_Optotipo_Defecto=9\nGLO_OPT_EscalaPorDefecto=4\n");
+  start(savedScreenFile() + "[Optotipos]\nGLO_OPT_Optotipo_Defecto=9\nGLO_OPT_EscalaPorDefecto=4\n");
   window->handlers().run("BTN_Configuracion_Optotipos_GrabaClick");
   EXPECT_TRUE(file().contains("[Optotipos]\nGLO_OPT_Optotipo_Defecto=9\nGLO_OPT_EscalaPorDefecto=1\n"))
       << file().toStdString();
