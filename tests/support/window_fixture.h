@@ -46,6 +46,7 @@ class WindowFixture : public ::testing::Test {
   // there.
   void clickAt(QWidget* control, QPoint local);
   void clickAt(QWidget* control);
+  // A key pressed and released in this window, where its focus is.
   void release(int key, Qt::KeyboardModifiers modifiers = {});
 
   ScopedWorkingDirectory dir;
