@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "accessories/amsler_pictures.h"
-#include "home/program_icons.h"
+#include "platform/program_icons.h"
 
 namespace {
 

@@ -19,9 +19,7 @@ constexpr int kFigureSide = 620;
 Label* angleLabel(QWidget* parent, const char* name, int left, int top, int width, const char* caption) {
   auto* label = makeControl<Label>(parent, name, left, top, width, 25);
   label->setFont(boldFont(19));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
-  label->setPalette(palette);
+  setTextColor(label, Qt::red);
   label->setText(QString::fromLatin1(caption));
   return label;
 }

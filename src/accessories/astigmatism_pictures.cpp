@@ -25,11 +25,11 @@ const QColor kLightGrey(0xE4, 0xE4, 0xE4);
 // one they fill.
 constexpr double kDesignSide = 620;
 constexpr double kDesignRadius = kDesignSide / 2;
+constexpr QSizeF kDesignSquare(kDesignSide, kDesignSide);
 
-// The design box of the round pictures, with the origin moved to its centre,
-// where they are laid out.
-void enterDesignSquare(QPainter& painter, const QRectF& rect) {
-  enterDesignBox(painter, rect, QSizeF(kDesignSide, kDesignSide));
+// Within the design box of the round pictures: the origin moved to its
+// centre, where they are laid out.
+void centreOrigin(QPainter& painter) {
   painter.translate(kDesignRadius, kDesignRadius);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
@@ -89,9 +89,9 @@ void drawSpoke(QPainter& painter, int degrees, double from, double to) {
 
 void paintAstigmaticDial(QPainter& painter, const QRectF& rect) {
   if (!isPaintable(rect)) return;
-  painter.save();
   painter.fillRect(rect, Qt::white);
-  enterDesignSquare(painter, rect);
+  const DesignBox box(painter, rect, kDesignSquare);
+  centreOrigin(painter);
 
   painter.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::FlatCap));
   for (int d = 0; d < 360; d += 15) drawSpoke(painter, d, 0, 172);
@@ -111,13 +111,12 @@ void paintAstigmaticDial(QPainter& painter, const QRectF& rect) {
   painter.setPen(kBlue);
   for (int hour = 1; hour <= 12; ++hour)
     drawTextCentred(painter, polar(284, 90 - 30 * hour), QString::fromLatin1(kHours[hour - 1]));
-  painter.restore();
 }
 
 void paintMaddoxScale(QPainter& painter, const QRectF& rect) {
-  if (!isPaintable(rect)) return;
-  painter.save();
-  enterDesignSquare(painter, rect);
+  const DesignBox box(painter, rect, kDesignSquare);
+  if (!box) return;
+  centreOrigin(painter);
 
   painter.setPen(Qt::NoPen);
   painter.setBrush(kLightGrey);
@@ -126,7 +125,6 @@ void paintMaddoxScale(QPainter& painter, const QRectF& rect) {
   painter.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::FlatCap));
   for (int d = -30; d <= 210; d += 15) drawSpoke(painter, d, 182, 230);
   for (int d = -30; d <= 210; d += 15) drawAxisPair(painter, d, 251, 282);
-  painter.restore();
 }
 
 void paintMaddoxFigure(QPainter& painter, const QRectF& rect, double angleDegrees) {
@@ -155,9 +153,9 @@ void paintMaddoxFigure(QPainter& painter, const QRectF& rect, double angleDegree
 }
 
 void paintRaubitscheckScale(QPainter& painter, const QRectF& rect) {
-  if (!isPaintable(rect)) return;
-  painter.save();
-  enterDesignSquare(painter, rect);
+  const DesignBox box(painter, rect, kDesignSquare);
+  if (!box) return;
+  centreOrigin(painter);
 
   painter.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::FlatCap));
   for (int d = 0; d < 360; d += 5) drawSpoke(painter, d, 240, d % 15 == 0 ? 262 : 252);
@@ -168,7 +166,6 @@ void paintRaubitscheckScale(QPainter& painter, const QRectF& rect) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(kInk);
   painter.drawEllipse(QPointF(0, 0), 5, 5);
-  painter.restore();
 }
 
 void paintRaubitscheckArrow(QPainter& painter, const QRectF& rect, double angleDegrees) {

@@ -1,9 +1,8 @@
 #include "accessories/duochrome_page.h"
 
 #include "accessories/page_opening.h"
-#include "charts/cell_table.h"
+#include "charts/cell_picture.h"
 #include "charts/layout_rules.h"
-#include "charts/optotype_image_list.h"
 #include "platform/align.h"
 #include "platform/controls.h"
 
@@ -39,14 +38,7 @@ DuochromePage::DuochromePage(QWidget* page, CellPictures& pictures) : page_(page
       auto* cell = makeControl<Panel>(lines_[l], name, 0, 0, 0, 0);
       cell->setColor(place < 6 ? kGreen : kRed);
       setAlign(cell, Align::Left);
-      if (optotype) {
-        const int index = optotypeCellIndex(LineKind::Duochrome, l + 1, k);
-        const OptotypeCell& entry = kOptotypeCells[index];
-        auto* picture = new ImageListPicture(cell, QString::fromLatin1(entry.picture),
-                                             IMAGE_LST_Optotipos, entry.design);
-        setAlign(picture, Align::Client);
-        pictures[index] = picture;
-      }
+      if (optotype) makeCellPicture(cell, LineKind::Duochrome, l + 1, k, pictures);
       cells_[l].push_back(cell);
     }
   }

@@ -2,12 +2,12 @@
 
 #include <QFont>
 
-#include "charts/cell_table.h"
+#include "charts/cell_picture.h"
 #include "charts/layout_rules.h"
-#include "charts/optotype_image_list.h"
 #include "platform/align.h"
 #include "platform/centring.h"
 #include "platform/controls.h"
+#include "platform/image_list_picture.h"
 
 namespace {
 
@@ -65,13 +65,8 @@ void LinePages::build(const ChartLine& line, QWidget* page, CellPictures& pictur
     auto* cell = makeControl<Panel>(p.grid, name, 0, 0, 0, 0);
     setAlign(cell, last && line.closingAtRight ? Align::Right : Align::Left);
     if (optotype) {
-      const int index = optotypeCellIndex(LineKind::Distance, line.number, k / 2);
-      const OptotypeCell& entry = kOptotypeCells[index];
-      auto* picture = new ImageListPicture(cell, QString::fromLatin1(entry.picture),
-                                           IMAGE_LST_Optotipos, entry.design);
-      setAlign(picture, Align::Client);
+      ImageListPicture* picture = makeCellPicture(cell, LineKind::Distance, line.number, k / 2, pictures);
       picture->setEnabled(line.cellsEnabled);
-      pictures[index] = picture;
     }
     p.cells.push_back(cell);
   }

@@ -3,18 +3,17 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
+#include "platform/painting.h"
+
 namespace configpictures {
 
 namespace {
 
-// Works in a 100 × 100 box centred in `rect` so each drawing keeps its shape.
-void enterBox(QPainter& p, const QRectF& rect, double boxWidth = 100, double boxHeight = 100) {
-  const double scale = std::min(rect.width() / boxWidth, rect.height() / boxHeight);
-  p.translate(rect.center());
-  p.scale(scale, scale);
-  p.translate(-boxWidth / 2, -boxHeight / 2);
-  p.setRenderHint(QPainter::Antialiasing);
-}
+// Each drawing keeps its shape in its box, centred in the rectangle.
+constexpr QSizeF kSquareBox(100, 100);
+constexpr QSizeF kWideBox(130, 90);
 
 void arrow(QPainter& p, QPointF from, QPointF to) {
   p.drawLine(from, to);
@@ -30,8 +29,8 @@ void arrow(QPainter& p, QPointF from, QPointF to) {
 }  // namespace
 
 void paintScreen(QPainter& p, const QRectF& rect) {
-  p.save();
-  enterBox(p, rect, 130, 90);
+  const DesignBox box(p, rect, kWideBox);
+  if (!box) return;
   p.setPen(QPen(QColor(0x30, 0x30, 0x40), 3));
   p.setBrush(QColor(0xDD, 0xEE, 0xFF));
   p.drawRoundedRect(QRectF(20, 8, 90, 58), 4, 4);
@@ -40,12 +39,11 @@ void paintScreen(QPainter& p, const QRectF& rect) {
   p.drawRoundedRect(QRectF(45, 76, 40, 5), 2, 2);
   p.setPen(QPen(Qt::red, 2));
   arrow(p, QPointF(26, 37), QPointF(104, 37));
-  p.restore();
 }
 
 void paintDistance(QPainter& p, const QRectF& rect) {
-  p.save();
-  enterBox(p, rect, 130, 90);
+  const DesignBox box(p, rect, kWideBox);
+  if (!box) return;
   p.setPen(QPen(QColor(0x30, 0x30, 0x40), 3));
   QPainterPath eye;
   eye.moveTo(6, 45);
@@ -67,12 +65,11 @@ void paintDistance(QPainter& p, const QRectF& rect) {
   p.drawRect(QRectF(107, 60, 8, 2));
   p.setPen(QPen(Qt::red, 2));
   arrow(p, QPointF(44, 80), QPointF(94, 80));
-  p.restore();
 }
 
 void paintCalculate(QPainter& p, const QRectF& rect) {
-  p.save();
-  enterBox(p, rect);
+  const DesignBox box(p, rect, kSquareBox);
+  if (!box) return;
   p.setPen(QPen(QColor(0x20, 0x30, 0x50), 4));
   p.setBrush(QColor(0xE8, 0xEC, 0xF2));
   p.drawRoundedRect(QRectF(18, 6, 64, 88), 8, 8);
@@ -84,12 +81,11 @@ void paintCalculate(QPainter& p, const QRectF& rect) {
       p.setBrush(col == 2 && row == 2 ? QColor(0xE0, 0x40, 0x30) : QColor(0x40, 0x50, 0x70));
       p.drawRoundedRect(QRectF(28 + col * 16, 44 + row * 15, 12, 11), 2, 2);
     }
-  p.restore();
 }
 
 void paintSave(QPainter& p, const QRectF& rect) {
-  p.save();
-  enterBox(p, rect);
+  const DesignBox box(p, rect, kSquareBox);
+  if (!box) return;
   QPainterPath body;
   body.moveTo(10, 10);
   body.lineTo(78, 10);
@@ -106,12 +102,11 @@ void paintSave(QPainter& p, const QRectF& rect) {
   p.drawRect(QRectF(56, 14, 9, 18));
   p.setBrush(Qt::white);
   p.drawRect(QRectF(20, 52, 60, 32));
-  p.restore();
 }
 
 void paintWarning(QPainter& p, const QRectF& rect) {
-  p.save();
-  enterBox(p, rect);
+  const DesignBox box(p, rect, kSquareBox);
+  if (!box) return;
   QPainterPath triangle;
   triangle.moveTo(50, 8);
   triangle.lineTo(94, 88);
@@ -124,7 +119,6 @@ void paintWarning(QPainter& p, const QRectF& rect) {
   p.setBrush(QColor(0x30, 0x20, 0x00));
   p.drawRoundedRect(QRectF(45, 34, 10, 32), 4, 4);
   p.drawEllipse(QPointF(50, 76), 6, 6);
-  p.restore();
 }
 
 }  // namespace configpictures

@@ -1,5 +1,7 @@
 #pragma once
-// The illustrations and button pictures of the configuration page.
+// The illustrations and button pictures of the configuration page. Each keeps
+// its shape, centred in `rect`, draws nothing for an empty or non-finite
+// rectangle, and restores the painter's state.
 #include <QRectF>
 
 class QPainter;

@@ -51,12 +51,6 @@ constexpr int kPanelWidth = 68;
 constexpr int kPanelHeight = 85;
 constexpr int kIconSide = 64;
 
-void setTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
-
 }  // namespace
 
 OptotypeDefaultGroup::OptotypeDefaultGroup(QWidget* page, ConfigurationPageLinks links)
@@ -74,7 +68,7 @@ OptotypeDefaultGroup::OptotypeDefaultGroup(QWidget* page, ConfigurationPageLinks
       makeControl<GroupBox>(g, "GRP_Configuracion_OptotiposDefecto_tipos", 15, 16, 1113, 105);
   GRP_Configuracion_OptotiposDefecto_tipos->setColor(QColor(0xF0, 0xF0, 0xF0));
   GRP_Configuracion_OptotiposDefecto_tipos->setFont(boldFont(13));
-  setTextColour(GRP_Configuracion_OptotiposDefecto_tipos, Qt::red);
+  setTextColor(GRP_Configuracion_OptotiposDefecto_tipos, Qt::red);
   GRP_Configuracion_OptotiposDefecto_tipos->setTitle(QStringLiteral("Optotipos"));
   // Room for the eleven panels below the caption.
   GRP_Configuracion_OptotiposDefecto_tipos->setContentsMargins(2, 19, 2, 1);
@@ -100,7 +94,7 @@ OptotypeDefaultGroup::OptotypeDefaultGroup(QWidget* page, ConfigurationPageLinks
     label->setText(QString::fromUtf8(c.caption));
     label->setFont(boldFont(13));
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: red;"));
+    setTextColor(label, Qt::red);
     chooserIcons[i] = icon;
     chooserLabels[i] = label;
   }

@@ -22,9 +22,7 @@ Label* title(QWidget* parent, const char* name, int left, int top, int room, con
   auto* label = makeControl<Label>(parent, name, left, top, 0, 0);
   label->setText(text);
   label->setFont(boldFont(13));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
+  setTextColor(label, colour);
   label->adjustSize();
   setWidth(label, room);
   return label;

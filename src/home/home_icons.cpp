@@ -24,33 +24,13 @@ namespace {
 // the edges, so antialiased edges stay inside as well.
 constexpr double kBox = 64;
 constexpr double kMid = kBox / 2;
+constexpr QSizeF kIconBox(kBox, kBox);
 
 const QColor kInk(0x1E, 0x22, 0x2A);
 const QColor kCardEdge(0x7A, 0x86, 0x98);
 const QColor kShadow(0, 0, 0, 0x38);
 const QColor kGreen(0x2E, 0x9A, 0x3C);
 const QColor kRed(0xD4, 0x2A, 0x2A);
-
-// Saves the painter and enters the icon box; draws nothing for a rectangle
-// that cannot hold a picture.
-class IconBox {
- public:
-  IconBox(QPainter& painter, const QRectF& rect) : painter_(painter), open_(isPaintable(rect)) {
-    if (!open_) return;
-    painter_.save();
-    enterDesignBox(painter_, rect, QSizeF(kBox, kBox));
-  }
-  ~IconBox() {
-    if (open_) painter_.restore();
-  }
-  IconBox(const IconBox&) = delete;
-  IconBox& operator=(const IconBox&) = delete;
-  explicit operator bool() const { return open_; }
-
- private:
-  QPainter& painter_;
-  bool open_;
-};
 
 QPointF onCircle(double radius, double degrees) {
   const double a = degrees * M_PI / 180.0;
@@ -130,7 +110,7 @@ void drawAmslerGrid(QPainter& p) {
 }  // namespace
 
 void paintDuochrome(QPainter& p, const QRectF& rect) {
-  const IconBox box(p, rect);
+  const DesignBox box(p, rect, kIconBox);
   if (!box) return;
   const QRectF panel(4, 9, 56, 46);
   QPainterPath outline;
@@ -157,7 +137,7 @@ void paintDuochrome(QPainter& p, const QRectF& rect) {
 }
 
 void paintAstigmaticDial(QPainter& p, const QRectF& rect) {
-  const IconBox box(p, rect);
+  const DesignBox box(p, rect, kIconBox);
   if (!box) return;
   drawPlate(p, Qt::white, QColor(0x2A, 0x55, 0xB0), 2);
 
@@ -184,7 +164,7 @@ void paintAstigmaticDial(QPainter& p, const QRectF& rect) {
 }
 
 void paintMaddoxV(QPainter& p, const QRectF& rect) {
-  const IconBox box(p, rect);
+  const DesignBox box(p, rect, kIconBox);
   if (!box) return;
   drawPlate(p, QColor(0xEC, 0xEE, 0xF1), kCardEdge, 1.2);
 
@@ -213,7 +193,7 @@ void paintMaddoxV(QPainter& p, const QRectF& rect) {
 }
 
 void paintRaubitscheckArrow(QPainter& p, const QRectF& rect) {
-  const IconBox box(p, rect);
+  const DesignBox box(p, rect, kIconBox);
   if (!box) return;
   drawPlate(p, Qt::white, kCardEdge, 1.2);
 
@@ -251,7 +231,7 @@ void paintRaubitscheckArrow(QPainter& p, const QRectF& rect) {
 }
 
 void paintReadingCard(QPainter& p, const QRectF& rect) {
-  const IconBox box(p, rect);
+  const DesignBox box(p, rect, kIconBox);
   if (!box) return;
   const QRectF card(5, 8, 53, 47);
   drawCard(p, card);
@@ -283,7 +263,7 @@ void paintReadingCard(QPainter& p, const QRectF& rect) {
 }
 
 void paintLetterCard(QPainter& p, const QRectF& rect) {
-  const IconBox box(p, rect);
+  const DesignBox box(p, rect, kIconBox);
   if (!box) return;
   const QRectF card(5, 4, 53, 55);
   drawCard(p, card);
@@ -301,13 +281,13 @@ void paintLetterCard(QPainter& p, const QRectF& rect) {
 }
 
 void paintAmslerGrid(QPainter& p, const QRectF& rect) {
-  const IconBox box(p, rect);
+  const DesignBox box(p, rect, kIconBox);
   if (!box) return;
   drawAmslerGrid(p);
 }
 
 void paintAmslerScotoma(QPainter& p, const QRectF& rect) {
-  const IconBox box(p, rect);
+  const DesignBox box(p, rect, kIconBox);
   if (!box) return;
   drawAmslerGrid(p);
 
@@ -333,7 +313,7 @@ void paintAmslerScotoma(QPainter& p, const QRectF& rect) {
 }
 
 void paintHelp(QPainter& p, const QRectF& rect) {
-  const IconBox box(p, rect);
+  const DesignBox box(p, rect, kIconBox);
   if (!box) return;
   drawPlate(p, signFill(QColor(0x5A, 0x9A, 0xF0), QColor(0x1C, 0x4F, 0xA8)), QColor(0x14, 0x3A, 0x7C), 1.2);
 
@@ -351,7 +331,7 @@ void paintHelp(QPainter& p, const QRectF& rect) {
 }
 
 void paintAbout(QPainter& p, const QRectF& rect) {
-  const IconBox box(p, rect);
+  const DesignBox box(p, rect, kIconBox);
   if (!box) return;
   drawPlate(p, signFill(QColor(0x4C, 0xC0, 0xA8), QColor(0x12, 0x76, 0x68)), QColor(0x0C, 0x56, 0x4C), 1.2);
 
@@ -368,7 +348,7 @@ void paintAbout(QPainter& p, const QRectF& rect) {
 }
 
 void paintConfiguration(QPainter& p, const QRectF& rect) {
-  const IconBox box(p, rect);
+  const DesignBox box(p, rect, kIconBox);
   if (!box) return;
 
   // A wheel of eight teeth with a hole through its hub, written as one
@@ -405,7 +385,7 @@ void paintConfiguration(QPainter& p, const QRectF& rect) {
 }
 
 void paintExit(QPainter& p, const QRectF& rect) {
-  const IconBox box(p, rect);
+  const DesignBox box(p, rect, kIconBox);
   if (!box) return;
 
   // The doorway, bright beyond, in its frame.

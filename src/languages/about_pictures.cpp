@@ -11,7 +11,7 @@
 #include "charts/optotype_pictures.h"
 #include "charts/art/shape.h"
 #include "platform/painting.h"
-#include "home/program_icons.h"
+#include "platform/program_icons.h"
 
 namespace aboutpictures {
 
@@ -35,14 +35,13 @@ void drawE(QPainter& p, QPointF topLeft, double side, int quarterTurns) {
 }  // namespace
 
 void paintAboutEmblem(QPainter& p, const QRectF& rect) {
-  if (!isPaintable(rect)) return;
   constexpr double kWidth = 154, kHeight = 209;
-  p.save();
-  enterDesignBox(p, rect, QSizeF(kWidth, kHeight));
+  const DesignBox box(p, rect, QSizeF(kWidth, kHeight));
+  if (!box) return;
 
   p.setPen(QPen(kNavy, 2));
   p.setBrush(kCard);
-  p.drawRoundedRect(QRectF(1, 1, kWidth - 2, kHeight - 2), 10, 10);
+  p.drawRoundedRect(QRectF(2, 2, kWidth - 4, kHeight - 4), 10, 10);
   paintApplicationEmblem(p, QRectF(17, 10, 120, 120));
 
   // Three rows of E's, each row smaller and with one more, turned every way.
@@ -61,13 +60,11 @@ void paintAboutEmblem(QPainter& p, const QRectF& rect) {
       drawE(p, QPointF((kWidth - width) / 2 + i * (row.side + row.gap), row.top), row.side,
             turns[next++ % std::size(turns)]);
   }
-  p.restore();
 }
 
 void paintAboutBadge(QPainter& p, const QRectF& rect) {
-  if (!isPaintable(rect)) return;
-  p.save();
-  enterDesignBox(p, rect, QSizeF(64, 64));
+  const DesignBox box(p, rect, QSizeF(64, 64));
+  if (!box) return;
   const QPointF centre(32, 27);
 
   // Two ribbon tails hanging from behind the rosette, cut in a swallowtail.
@@ -110,7 +107,6 @@ void paintAboutBadge(QPainter& p, const QRectF& rect) {
   p.setBrush(Qt::white);
   const double e = 15;
   drawE(p, centre - QPointF(e / 2, e / 2), e, 0);
-  p.restore();
 }
 
 }  // namespace aboutpictures

@@ -7,9 +7,8 @@
 #include "platform/painting.h"
 
 void paintApplyLanguage(QPainter& p, const QRectF& rect) {
-  if (!isPaintable(rect)) return;
-  p.save();
-  enterDesignBox(p, rect, QSizeF(64, 64));
+  const DesignBox box(p, rect, QSizeF(64, 64));
+  if (!box) return;
 
   // The globe: an ocean disc with its meridians and parallels.
   const QPointF centre(28, 28);
@@ -46,5 +45,4 @@ void paintApplyLanguage(QPainter& p, const QRectF& rect) {
   p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
   p.drawPath(tick);
-  p.restore();
 }

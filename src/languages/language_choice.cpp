@@ -52,7 +52,7 @@ LanguageChoice::LanguageChoice(QWidget* page, LanguageChoiceLinks links) : links
 
   LBL_Configuracion_Idioma = makeControl<Label>(g, "LBL_Configuracion_Idioma", 24, 64, 0, 0);
   LBL_Configuracion_Idioma->setFont(boldFont(19));
-  LBL_Configuracion_Idioma->setStyleSheet(QStringLiteral("color: #800000;"));
+  setTextColor(LBL_Configuracion_Idioma, QColor(0x80, 0x00, 0x00));  // maroon
   LBL_Configuracion_Idioma->setText(QStringLiteral("Español"));
   LBL_Configuracion_Idioma->adjustSize();
 

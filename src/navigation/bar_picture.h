@@ -15,7 +15,6 @@ namespace barpicture {
 
 inline constexpr int kWidth = 600;
 inline constexpr int kHeight = 25;
-inline constexpr int kSquareCount = 26;
 inline constexpr int kSquareSide = 15;
 
 // Square n (1..26), over page n − 1, stands at x = 4 + 23 × (n − 1), y = 5.

@@ -4,9 +4,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <stdexcept>
 
-#include "languages/help_labels.h"
+#include "navigation/help_labels.h"
 #include "platform/controls.h"
 #include "platform/handler_registry.h"
 #include "platform/page_control.h"
@@ -41,34 +40,36 @@ Label* makeTabLabel(QWidget* strip, const HelpSheet& sheet) {
   return label;
 }
 
-}  // namespace
-
-// The screenshots are resources of a static library, which a link leaves out
-// unless something refers to them.
-static void includeHelpPictures() { Q_INIT_RESOURCE(assets); }
-
-void applyHelpLabelLook(Label& label, const HelpLabelStyle& style) {
-  setTextColor(&label, style.colour == HelpTextColour::White ? Qt::white : Qt::black);
-  switch (style.kind) {
+// Gives a label laid over a sheet the look of its row: face, colour, fill,
+// frame, shadow and alignment.
+void applyHelpLabelLook(Label& label, const HelpLabel& row) {
+  setTextColor(&label, row.colour == HelpTextColour::White ? Qt::white : Qt::black);
+  switch (row.kind) {
     case HelpLabelKind::SheetTitle:
-      label.setFont(boldFont(style.charHeight));
+      label.setFont(boldFont(row.charHeight));
       label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       label.setTextShadow(QApplication::palette().color(QPalette::Highlight));
       break;
     case HelpLabelKind::Step:
-      label.setFont(plainFont(style.charHeight));
-      label.setAlignment((style.align == HelpLabelAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      label.setFont(plainFont(row.charHeight));
+      label.setAlignment((row.align == HelpLabelAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
       label.setColor(storedColour(kHelpStepFill));
       label.setFrameStyle(QFrame::Box | QFrame::Plain);
       label.setLineWidth(kHelpStepBorderWidth);
       label.setIndent(kStepPadding);
       break;
     case HelpLabelKind::Plain:
-      label.setFont(plainFont(style.charHeight));
+      label.setFont(plainFont(row.charHeight));
       label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
       break;
   }
 }
+
+}  // namespace
+
+// The screenshots are resources of a static library, which a link leaves out
+// unless something refers to them.
+static void includeHelpPictures() { Q_INIT_RESOURCE(assets); }
 
 HelpBook::HelpBook(QWidget* helpPage) : page_(helpPage) {
   includeHelpPictures();
@@ -100,21 +101,13 @@ HelpBook::HelpBook(QWidget* helpPage) : page_(helpPage) {
   }
   BOOK_Ayuda->setPageIndex(kHelpStoredSheet);
 
-  const auto styles = helpLabelStyles();
-  const auto places = helpLabelPlaces();
-  if (styles.size() != places.size()) throw std::logic_error("help labels without a place, or places without a label");
-  for (std::size_t i = 0; i < styles.size(); ++i) {
-    const HelpLabelStyle& style = styles[i];
-    const HelpLabelPlace& place = places[i];
-    if (QLatin1String(style.name) != QLatin1String(place.name))
-      throw std::logic_error(std::string("help label out of place: ") + place.name);
-    QWidget* sheet = sheets[style.sheet - 1];
-    const int width = style.kind == HelpLabelKind::SheetTitle ? style.width : place.width;
-    const int height = style.kind == HelpLabelKind::SheetTitle ? kHelpTitleHeight
-                       : style.kind == HelpLabelKind::Step     ? kHelpStepHeight
-                                                               : 0;
-    auto* label = makeControl<Label>(sheet, QString::fromLatin1(style.name), place.left, place.top, width, height);
-    applyHelpLabelLook(*label, style);
+  for (const HelpLabel& row : helpLabels()) {
+    QWidget* sheet = sheets[row.sheet - 1];
+    const int height = row.kind == HelpLabelKind::SheetTitle ? kHelpTitleHeight
+                       : row.kind == HelpLabelKind::Step     ? kHelpStepHeight
+                                                             : 0;
+    auto* label = makeControl<Label>(sheet, QString::fromLatin1(row.name), row.left, row.top, row.width, height);
+    applyHelpLabelLook(*label, row);
     sheetLabels.push_back(label);
   }
 
@@ -154,9 +147,9 @@ void HelpBook::textsChanged() {
 
 void HelpBook::fitLabelsToText() {
   fitted_ = true;
-  const auto styles = helpLabelStyles();
-  for (std::size_t i = 0; i < styles.size(); ++i) {
-    if (styles[i].kind != HelpLabelKind::Plain) continue;
+  const auto rows = helpLabels();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].kind != HelpLabelKind::Plain) continue;
     Label* label = sheetLabels[i];
     const QSize size = label->sizeHint();
     setBounds(label, label->x(), label->y(), size.width(), size.height());

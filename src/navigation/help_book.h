@@ -14,7 +14,6 @@ class Panel;
 class Picture;
 class QAction;
 class QWidget;
-struct HelpLabelStyle;
 
 class HelpBook {
  public:
@@ -45,7 +44,7 @@ class HelpBook {
   std::array<QWidget*, kHelpSheetCount> sheets{};
   std::array<Picture*, kHelpSheetCount> pictures{};
   std::array<QAction*, kHelpSheetCount> actions{};
-  // The labels laid over the sheets, in the order of helpLabelStyles().
+  // The labels laid over the sheets, in the order of helpLabels().
   std::vector<Label*> sheetLabels;
 
  private:
@@ -55,7 +54,3 @@ class HelpBook {
   bool fitted_ = false;
   std::array<bool, kHelpSheetCount> loaded_{};
 };
-
-// Gives a label laid over a sheet the look of its row: face, colour, fill,
-// frame, shadow and alignment.
-void applyHelpLabelLook(Label& label, const HelpLabelStyle& style);

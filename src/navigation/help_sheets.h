@@ -1,8 +1,7 @@
 #pragma once
 // The help book as plain data: its nine sheets with their tab labels and
-// actions, and where each label laid over a sheet's picture stands.
+// actions.
 #include <array>
-#include <span>
 
 inline constexpr int kHelpSheetCount = 9;
 
@@ -41,15 +40,3 @@ inline constexpr std::array<HelpSheet, kHelpSheetCount> kHelpSheets = {{
 // The sheet the book shows before it is first turned.
 inline constexpr int kHelpStoredSheet = 8;
 
-// Where a sheet label stands, in pixels of its sheet. Step labels have a
-// fixed width; titles take theirs from their look; the others size
-// themselves to their text.
-struct HelpLabelPlace {
-  const char* name;
-  int left;
-  int top;
-  int width = 0;  // step labels only
-};
-
-// One row per sheet label, in the order of helpLabelStyles().
-std::span<const HelpLabelPlace> helpLabelPlaces();

@@ -25,9 +25,3 @@ void PageIndicators::light(int n) { shapes_[n - 1]->setBrushColor(Qt::yellow); }
 void PageIndicators::lightPage(int pageIndex) {
   if (pageIndex >= 0 && pageIndex < kPageCount) light(indicatorOfPage(pageIndex));
 }
-
-std::array<bool, kPageCount> PageIndicators::lit() const {
-  std::array<bool, kPageCount> result{};
-  for (int i = 0; i < kPageCount; ++i) result[i] = shapes_[i]->brushColor() == QColor(Qt::yellow);
-  return result;
-}

@@ -18,8 +18,6 @@ class PageIndicators {
   void light(int n);
   // Lights the indicator of `pageIndex`; an index outside the pages lights nothing.
   void lightPage(int pageIndex);
-  // The indicators now lit, 1-based.
-  std::array<bool, kPageCount> lit() const;
 
  private:
   std::array<RectShape*, kPageCount> shapes_{};

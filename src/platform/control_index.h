@@ -15,7 +15,6 @@ class ControlIndex {
 
   // The widget of that name; std::logic_error naming it if there is none.
   QWidget* at(const QString& name) const;
-  QWidget* find(const QString& name) const { return widgets_.value(name); }
 
  private:
   QHash<QString, QWidget*> widgets_;

@@ -1,6 +1,5 @@
 #include "platform/controls.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <cmath>
@@ -12,8 +11,6 @@ void prepare(QWidget* widget, const QString& name) {
   widget->setFocusPolicy(Qt::NoFocus);
 }
 
-void swallow(QMouseEvent* event) { event->accept(); }
-
 // What shows behind `widget`: the colour of the nearest panel around it
 // that has one, else the ground of the widget that fills it.
 QBrush groundBehind(const QWidget* widget) {
@@ -23,10 +20,6 @@ QBrush groundBehind(const QWidget* widget) {
     if (w->autoFillBackground() || w->isWindow()) return w->palette().window();
   }
   return widget->palette().window();
-}
-
-bool isClick(QWidget* widget, QMouseEvent* event) {
-  return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
 }
 
 }  // namespace
@@ -45,7 +38,7 @@ QFont boldFont(int pixels, const QString& family) {
   return font;
 }
 
-Panel::Panel(QWidget* parent, const QString& name) : QWidget(parent) { prepare(this, name); }
+Panel::Panel(QWidget* parent, const QString& name) : Clickable(parent) { prepare(this, name); }
 
 void Panel::setColor(const QColor& color) {
   color_ = color;
@@ -57,12 +50,7 @@ void Panel::paintEvent(QPaintEvent*) {
   QPainter(this).fillRect(rect(), color_);
 }
 
-void Panel::mousePressEvent(QMouseEvent* event) { swallow(event); }
-void Panel::mouseReleaseEvent(QMouseEvent* event) {
-  if (isClick(this, event)) emit clicked();
-}
-
-Label::Label(QWidget* parent, const QString& name) : QLabel(parent) { prepare(this, name); }
+Label::Label(QWidget* parent, const QString& name) : Clickable(parent) { prepare(this, name); }
 
 void Label::setColor(const QColor& color) {
   color_ = color;
@@ -149,19 +137,14 @@ void RectShape::setBrushColor(const QColor& color) {
   update();
 }
 
-void Label::mousePressEvent(QMouseEvent* event) { swallow(event); }
-void Label::mouseReleaseEvent(QMouseEvent* event) {
-  if (isClick(this, event)) emit clicked();
-}
-
-void RectShape::mousePressEvent(QMouseEvent* event) { swallow(event); }
+void RectShape::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void RectShape::paintEvent(QPaintEvent*) {
   if (!brush_.isValid()) return;
   QPainter(this).fillRect(rect(), brush_);
 }
 
-Picture::Picture(QWidget* parent, const QString& name) : QWidget(parent) { prepare(this, name); }
+Picture::Picture(QWidget* parent, const QString& name) : Clickable(parent) { prepare(this, name); }
 
 void Picture::setPainter(Painter painter) {
   painter_ = std::move(painter);
@@ -194,19 +177,9 @@ void Picture::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, cache_);
 }
 
-void Picture::mousePressEvent(QMouseEvent* event) { swallow(event); }
-void Picture::mouseReleaseEvent(QMouseEvent* event) {
-  if (isClick(this, event)) emit clicked();
-}
-
-TransparentButton::TransparentButton(QWidget* parent, const QString& name) : QWidget(parent) {
+TransparentButton::TransparentButton(QWidget* parent, const QString& name) : Clickable(parent) {
   prepare(this, name);
   setCursor(Qt::PointingHandCursor);
-}
-
-void TransparentButton::mousePressEvent(QMouseEvent* event) { swallow(event); }
-void TransparentButton::mouseReleaseEvent(QMouseEvent* event) {
-  if (isClick(this, event)) emit clicked();
 }
 
 GroupBox::GroupBox(QWidget* parent, const QString& name) : Panel(parent, name) {
@@ -243,9 +216,7 @@ Label* makeGroupTitle(GroupBox* group, const QString& name, const QString& text,
   label->setText(text);
   label->setFont(boldFont(18));
   label->setAlignment(alignment);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, textColour);
-  label->setPalette(palette);
+  setTextColor(label, textColour);
   label->setColor(Qt::white);
   label->setColorBehindTextOnly(true);
   label->setContentsMargins(4, 0, 4, 0);

@@ -4,6 +4,7 @@
 // not move the focus into a page.
 #include <QColor>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QStaticText>
 #include <QWidget>
@@ -15,8 +16,23 @@
 // A click lands on the topmost control under the pointer and on no other, so
 // every control takes the mouse presses it receives.
 
+// A control of kind `Base` that takes every press it receives and emits its
+// `Control`'s clicked() when the left button is released over it.
+template <typename Control, typename Base>
+class Clickable : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()))
+      emit static_cast<Control*>(this)->clicked();
+  }
+};
+
 // Rectangle-shaped container with an optional background colour.
-class Panel : public QWidget {
+class Panel : public Clickable<Panel, QWidget> {
   Q_OBJECT
  public:
   explicit Panel(QWidget* parent, const QString& name = {});
@@ -28,15 +44,13 @@ class Panel : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QColor color_;
 };
 
 // A text whose background colour marks a choice.
-class Label : public QLabel {
+class Label : public Clickable<Label, QLabel> {
   Q_OBJECT
  public:
   explicit Label(QWidget* parent, const QString& name = {});
@@ -55,8 +69,6 @@ class Label : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   // One line of plain text keeps its laid-out glyphs between paints.
@@ -88,7 +100,7 @@ class RectShape : public QWidget {
 
 // A picture drawn by a painter function into the control's rectangle; it
 // answers clicks while enabled.
-class Picture : public QWidget {
+class Picture : public Clickable<Picture, QWidget> {
   Q_OBJECT
  public:
   using Painter = std::function<void(QPainter&, const QRectF&)>;
@@ -102,8 +114,6 @@ class Picture : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   Painter painter_;
@@ -112,17 +122,13 @@ class Picture : public QWidget {
 };
 
 // A button without face or border over a picture: it only takes clicks.
-class TransparentButton : public QWidget {
+class TransparentButton : public Clickable<TransparentButton, QWidget> {
   Q_OBJECT
  public:
   explicit TransparentButton(QWidget* parent, const QString& name = {});
 
  signals:
   void clicked();
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // Colours the text of a label or an edit through its palette, which leaves

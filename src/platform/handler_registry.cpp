@@ -15,8 +15,3 @@ bool HandlerRegistry::run(const QString& name) const {
   handler();
   return true;
 }
-
-void HandlerRegistry::requireAll(const QStringList& names) const {
-  for (const QString& name : names)
-    if (!handlers_.contains(name)) throw std::logic_error("no handler named " + name.toStdString());
-}

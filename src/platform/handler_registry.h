@@ -18,9 +18,6 @@ class HandlerRegistry {
   bool contains(const QString& name) const { return handlers_.contains(name); }
   // Runs the handler of that name; false when there is none.
   bool run(const QString& name) const;
-  // Throws std::logic_error naming the first of `names` that has no handler.
-  void requireAll(const QStringList& names) const;
-  QStringList names() const { return handlers_.keys(); }
 
   // Names that controls were bound to with bindClick; each must be
   // registered by the time the window is complete.

@@ -11,12 +11,19 @@ bool isPaintable(const QRectF& rect) {
          std::isfinite(rect.bottom());
 }
 
-void enterDesignBox(QPainter& painter, const QRectF& rect, QSizeF box) {
+DesignBox::DesignBox(QPainter& painter, const QRectF& rect, QSizeF box)
+    : painter_(painter), open_(isPaintable(rect) && !box.isEmpty()) {
+  if (!open_) return;
+  painter_.save();
   const double scale = std::min(rect.width() / box.width(), rect.height() / box.height());
-  painter.translate(rect.center());
-  painter.scale(scale, scale);
-  painter.translate(-box.width() / 2, -box.height() / 2);
-  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter_.translate(rect.center());
+  painter_.scale(scale, scale);
+  painter_.translate(-box.width() / 2, -box.height() / 2);
+  painter_.setRenderHint(QPainter::Antialiasing, true);
+}
+
+DesignBox::~DesignBox() {
+  if (open_) painter_.restore();
 }
 
 QImage renderPicture(QSize size, const std::function<void(QPainter&, const QRectF&)>& paint,

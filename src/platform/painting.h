@@ -13,10 +13,23 @@ class QPainter;
 // A rectangle worth painting into: a positive size and every edge finite.
 bool isPaintable(const QRectF& rect);
 
-// Maps a box of `box` design units, scaled alike both ways, onto the largest
-// rectangle of its shape centred in `rect`, and turns antialiasing on. Call
-// between the painter's save() and restore().
-void enterDesignBox(QPainter& painter, const QRectF& rect, QSizeF box);
+// For its lifetime, the painter's state saved and a box of `box` design
+// units, scaled alike both ways, mapped onto the largest rectangle of its
+// shape centred in `rect`, with antialiasing on; the state comes back when it
+// ends. A rectangle that is not paintable saves and enters nothing, and the
+// box tests false: draw nothing then.
+class DesignBox {
+ public:
+  DesignBox(QPainter& painter, const QRectF& rect, QSizeF box);
+  ~DesignBox();
+  DesignBox(const DesignBox&) = delete;
+  DesignBox& operator=(const DesignBox&) = delete;
+  explicit operator bool() const { return open_; }
+
+ private:
+  QPainter& painter_;
+  bool open_;
+};
 
 // A picture of `size` pixels alone, premultiplied ARGB: the ground filled, then
 // `paint` called with the whole rectangle. Null for an empty size.

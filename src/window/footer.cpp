@@ -1,7 +1,7 @@
 #include "window/footer.h"
 
 #include "platform/controls.h"
-#include "home/program_icons.h"
+#include "platform/program_icons.h"
 
 namespace {
 

@@ -39,11 +39,9 @@
 #include "platform/key_preview.h"
 #include "config/notifications.h"
 #include "platform/page_control.h"
+#include "platform/program_icons.h"
 #include "window/centring_table.h"
 #include "window/footer.h"
-#include "home/program_icons.h"
-
-TFRM_MiravantaVision* FRM_MiravantaVision = nullptr;
 
 namespace {
 
@@ -59,7 +57,6 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       options_(std::move(options)) {
-  FRM_MiravantaVision = this;
   setObjectName(QStringLiteral("FRM_MiravantaVision"));
   setWindowTitle(QStringLiteral("Corvalunda - Visión"));
   setWindowIcon(applicationIcon());
@@ -124,9 +121,8 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   FormCreate();
 }
 
-TFRM_MiravantaVision::~TFRM_MiravantaVision() {
-  if (FRM_MiravantaVision == this) FRM_MiravantaVision = nullptr;
-}
+// Here, where the parts the window owns are complete types.
+TFRM_MiravantaVision::~TFRM_MiravantaVision() = default;
 
 void TFRM_MiravantaVision::resolveCentring(const ControlIndex& controls) {
   for (const CentringRow& row : centringRows())
@@ -161,8 +157,6 @@ void TFRM_MiravantaVision::bindHandlers(const ControlIndex& controls) {
   connect(PAGE_Miravanta, &PageControl::pageEntered, this,
           [this](int i) { handlers_.run(QLatin1String(kPages[i].name) + QLatin1String("Enter")); });
 }
-
-bool TFRM_MiravantaVision::runHandler(const QString& name) { return handlers_.run(name); }
 
 void TFRM_MiravantaVision::step(const char* name) {
   if (starting_) startupSteps_.append(QString::fromLatin1(name));

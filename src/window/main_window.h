@@ -93,8 +93,7 @@ class TFRM_MiravantaVision : public QWidget {
   // The body of the 26 page-entry handlers (TAB_InicioEnter …).
   void pageEnter(int pageIndex);
 
-  // Runs a handler by its name; false if the window has none of that name.
-  bool runHandler(const QString& name);
+  // Every handler of the window by its name.
   const HandlerRegistry& handlers() const { return handlers_; }
 
   // The start-up steps in the order they ran, for checking the sequence.
@@ -165,5 +164,3 @@ class TFRM_MiravantaVision : public QWidget {
   bool starting_ = false;
 };
 
-// The one window, while it exists.
-extern TFRM_MiravantaVision* FRM_MiravantaVision;

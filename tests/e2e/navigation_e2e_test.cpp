@@ -11,14 +11,6 @@
 
 namespace {
 
-// Family 2 (the E, which fills its cell) saved with a 1920 px over 550 mm
-// screen at 2500 mm.
-constexpr char kSavedScreen[] =
-    "[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Resolucion_V=1080\n"
-    "GLO_PANTALLA_Tamano_H=550\nGLO_PANTALLA_Tamano_V=320\n"
-    "GLO_PANTALLA_Pixel_milimetro=3.49090909957886\nGLO_Distancia_Exploracion=2500\n"
-    "[Configuracion]\nGLO_Primera_Vez=1\n[Optotipos]\nGLO_OPT_Optotipo_Defecto=2\n";
-
 // The stored lefts of the 26 bar buttons, 22 px wide.
 constexpr int kButtonLefts[26] = {0,   22,  45,  69,  92,  115, 137, 161, 183, 206, 229, 252, 276,
                                   298, 321, 345, 367, 390, 413, 436, 460, 483, 506, 529, 551, 575};
@@ -126,7 +118,8 @@ class NavigationEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(xToolsPresent());
-    dir.writeFile(kConfigFileName, kSavedScreen);
+    // Family 2, the E, which fills its cell.
+    dir.writeFile(kConfigFileName, savedScreenFile() + defaultFamilySection(2));
     QDir().mkpath(shots());
   }
   QString shots() const { return dir.filePath(QStringLiteral("shots")); }

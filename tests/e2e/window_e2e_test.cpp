@@ -45,11 +45,7 @@ void expectLineShown(const QString& shotPath, const ExampleLine& line) {
 
 TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
   // Family 2 (the E) saved with a 1920 px over 550 mm screen at 2500 mm.
-  dir.writeFile(kConfigFileName,
-                "[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Resolucion_V=1080\n"
-                "GLO_PANTALLA_Tamano_H=550\nGLO_PANTALLA_Tamano_V=320\n"
-                "GLO_PANTALLA_Pixel_milimetro=3.49090909957886\nGLO_Distancia_Exploracion=2500\n"
-                "[Configuracion]\nGLO_Primera_Vez=1\n[Optotipos]\nGLO_OPT_Optotipo_Defecto=2\n");
+  dir.writeFile(kConfigFileName, savedScreenFile() + defaultFamilySection(2));
   QDir().mkpath(shots());
   // 9 opens line 3; Left twice reaches line 1, then Right walks through
   // every line to line 14,

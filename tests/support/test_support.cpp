@@ -1,6 +1,8 @@
 #include "test_support.h"
 
+#include "config/configuration.h"
 #include "navigation/page_indicators.h"
+#include "platform/controls.h"
 
 #include <QFile>
 #include <QTest>
@@ -30,6 +32,13 @@ QByteArray ScopedWorkingDirectory::readFile(const QString& name) const {
 
 QString testDataPath(const QString& name) {
   return QStringLiteral(MIRAVANTA_TEST_DATA_DIR) + QLatin1Char('/') + name;
+}
+
+QStringList entriesBesideTheConfiguration(const QString& folder) {
+  QStringList entries =
+      QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  entries.removeAll(QString::fromLatin1(kConfigFileName));
+  return entries;
 }
 
 bool resizeShownWindow(QWidget& window, int width, int height) {
@@ -68,12 +77,24 @@ const ExampleLine kExampleLines[14] = {
     {13, 11, 10, 112, 584, 363, 102},  {14, 11, 8, 88, 596, 364, 80},
 };
 
+QColor textColour(const QWidget& control) { return control.palette().color(QPalette::WindowText); }
+
 std::vector<int> litIndicators(const PageIndicators& indicators) {
   std::vector<int> numbers;
-  const auto all = indicators.lit();
-  for (int i = 0; i < kPageCount; ++i)
-    if (all[i]) numbers.push_back(i + 1);
+  for (int n = 1; n <= kPageCount; ++n)
+    if (indicators.indicator(n)->brushColor() == QColor(Qt::yellow)) numbers.push_back(n);
   return numbers;
+}
+
+QByteArray savedScreenFile(int distance, const char* ratio) {
+  return QByteArray("[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Resolucion_V=1080\n"
+                    "GLO_PANTALLA_Tamano_H=550\nGLO_PANTALLA_Tamano_V=320\nGLO_PANTALLA_Pixel_milimetro=") +
+         ratio + "\nGLO_Distancia_Exploracion=" + QByteArray::number(distance) +
+         "\n[Configuracion]\nGLO_Primera_Vez=1\n";
+}
+
+QByteArray defaultFamilySection(int family) {
+  return "[Optotipos]\nGLO_OPT_Optotipo_Defecto=" + QByteArray::number(family) + "\n";
 }
 
 QByteArray savedLanguageFile(int language) {

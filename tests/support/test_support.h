@@ -1,11 +1,13 @@
 #pragma once
 // Shared fixtures of the test layers.
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -29,6 +31,9 @@ class ScopedWorkingDirectory {
 };
 
 QString testDataPath(const QString& name);
+
+// Every entry of `folder` but the configuration file: what a save left beside it.
+QStringList entriesBesideTheConfiguration(const QString& folder);
 
 class QWidget;
 // Shows `window` and resizes it as the border would, returning once the
@@ -54,10 +59,19 @@ struct ExampleLine {
 };
 extern const ExampleLine kExampleLines[14];
 
+// The colour a control's text is drawn in.
+QColor textColour(const QWidget& control);
+
 class PageIndicators;
 // The numbers (1..26) of the indicators now lit.
 std::vector<int> litIndicators(const PageIndicators& indicators);
 
-// A configuration file whose screen data were saved once, with `language`
-// as the interface language.
+// The configuration files the tests start from. Screen data saved once: a
+// 1920 × 1080 screen of 550 × 320 mm at `ratio` pixels per millimetre, as
+// the file writes it, examined from `distance` mm; by default the worked
+// example's 3.4909091 px per mm at 2500 mm.
+QByteArray savedScreenFile(int distance = 2500, const char* ratio = "3.49090909957886");
+// The section that saves `family` as the default optotype family.
+QByteArray defaultFamilySection(int family);
+// The screen data saved once, with `language` as the interface language.
 QByteArray savedLanguageFile(int language);

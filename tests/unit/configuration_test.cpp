@@ -30,7 +30,7 @@ TEST(ConfigurationStart, FirstStartWithoutFileUsesTheScreen) {
     EXPECT_EQ(v.GLO_PANTALLA_Tamano_H, 550);
     EXPECT_EQ(v.GLO_PANTALLA_Tamano_V, 320);
     EXPECT_EQ(v.GLO_Distancia_Exploracion, 2500);
-    EXPECT_EQ(v.GLO_PANTALLA_Pixel_milimetro, static_cast<float>(1920.0 / 550.0));
+    EXPECT_EQ(v.GLO_PANTALLA_Pixel_milimetro, 3.4909091f);
     EXPECT_EQ(v.GLO_OPT_Optotipo_Defecto, 1);
     EXPECT_EQ(v.GLO_Optotipo_Actual, 1);
     EXPECT_EQ(v.GLO_Idioma_Activo, 1);

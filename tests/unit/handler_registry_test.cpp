@@ -17,16 +17,4 @@ TEST(HandlerRegistry, RunsByNameAndRefusesASecondRegistration) {
   EXPECT_THROW(registry.add("BTN_SalirClick", [] {}), std::logic_error);
 }
 
-TEST(HandlerRegistry, RequireAllNamesTheMissingOne) {
-  HandlerRegistry registry;
-  registry.add("A", [] {});
-  EXPECT_NO_THROW(registry.requireAll({"A"}));
-  try {
-    registry.requireAll({"A", "B"});
-    FAIL() << "B is not registered";
-  } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "no handler named B");
-  }
-}
-
 }  // namespace

@@ -1,5 +1,5 @@
-// The look of the help book's sheet labels, and its tie to their texts.
-#include "languages/help_labels.h"
+// The look and place of the help book's sheet labels, and their tie to their texts.
+#include "navigation/help_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +10,20 @@
 
 namespace {
 
-const HelpLabelStyle* findStyle(const std::string& name) {
-  for (const HelpLabelStyle& style : helpLabelStyles())
+const HelpLabel* findStyle(const std::string& name) {
+  for (const HelpLabel& style : helpLabels())
     if (name == style.name) return &style;
   return nullptr;
 }
 
-std::set<std::string> namesWhere(bool (*test)(const HelpLabelStyle&)) {
+std::set<std::string> namesWhere(bool (*test)(const HelpLabel&)) {
   std::set<std::string> names;
-  for (const HelpLabelStyle& style : helpLabelStyles())
+  for (const HelpLabel& style : helpLabels())
     if (test(style)) names.insert(style.name);
   return names;
 }
 
-TEST(HelpLabelStyles, LabelsByName) {
+TEST(HelpLabels, LabelsByName) {
   using K = HelpLabelKind;
   constexpr HelpTextColour W = HelpTextColour::White, B = HelpTextColour::Black;
   constexpr HelpLabelAlign L = HelpLabelAlign::Left, R = HelpLabelAlign::Right;
@@ -34,7 +34,7 @@ TEST(HelpLabelStyles, LabelsByName) {
     int charHeight;
     HelpTextColour colour;
     HelpLabelAlign align;
-    int width;
+    int width;  // a title's; the others take theirs from their text or their place
   } cases[] = {
       {"LBL_AYUDA_INICIO_Titulo", 1, K::SheetTitle, 20, B, L, 292},
       {"LBL_AYUDA_INICIO_ModeloOptotipo", 1, K::Plain, 19, B, L, 0},
@@ -71,25 +71,27 @@ TEST(HelpLabelStyles, LabelsByName) {
       {"LBL_AYUDA_AMSLER_ZonaAmsler", 9, K::Plain, 13, B, L, 0},
   };
   for (const Case& c : cases) {
-    const HelpLabelStyle* style = findStyle(c.name);
+    const HelpLabel* style = findStyle(c.name);
     ASSERT_NE(style, nullptr) << c.name;
     EXPECT_EQ(style->sheet, c.sheet) << c.name;
     EXPECT_EQ(style->kind, c.kind) << c.name;
     EXPECT_EQ(style->charHeight, c.charHeight) << c.name;
     EXPECT_EQ(style->colour, c.colour) << c.name;
     EXPECT_EQ(style->align, c.align) << c.name;
-    EXPECT_EQ(style->width, c.width) << c.name;
+    if (c.kind == K::SheetTitle) {
+      EXPECT_EQ(style->width, c.width) << c.name;
+    }
   }
 }
 
-TEST(HelpLabelStyles, KindsColoursAndAlignmentsInAll) {
+TEST(HelpLabels, KindsColoursAndAlignmentsInAll) {
   const auto titles =
-      namesWhere([](const HelpLabelStyle& s) { return s.kind == HelpLabelKind::SheetTitle; });
+      namesWhere([](const HelpLabel& s) { return s.kind == HelpLabelKind::SheetTitle; });
   const auto steps =
-      namesWhere([](const HelpLabelStyle& s) { return s.kind == HelpLabelKind::Step; });
+      namesWhere([](const HelpLabel& s) { return s.kind == HelpLabelKind::Step; });
   const auto plain =
-      namesWhere([](const HelpLabelStyle& s) { return s.kind == HelpLabelKind::Plain; });
-  EXPECT_EQ(helpLabelStyles().size(), 79u);
+      namesWhere([](const HelpLabel& s) { return s.kind == HelpLabelKind::Plain; });
+  EXPECT_EQ(helpLabels().size(), 79u);
   EXPECT_EQ(titles.size(), 9u);
   EXPECT_EQ(steps.size(), 17u);
   EXPECT_EQ(plain.size(), 53u);
@@ -98,7 +100,7 @@ TEST(HelpLabelStyles, KindsColoursAndAlignmentsInAll) {
       "LBL_AYUDA_CONFIGURACION_VerAyuda1", "LBL_AYUDA_CONFIGURACION_VerAyuda4",
       "LBL_AYUDA_CONFIGURACION_VerAyuda6", "LBL_AYUDA_CONFIGURACION_VerAyuda8",
       "LBL_AYUDA_CONFIGURACION_VerAyuda9"};
-  EXPECT_EQ(namesWhere([](const HelpLabelStyle& s) { return s.align == HelpLabelAlign::Right; }),
+  EXPECT_EQ(namesWhere([](const HelpLabel& s) { return s.align == HelpLabelAlign::Right; }),
             rightAligned);
 
   const std::set<std::string> white = {"LBL_AYUDA_INICIO_Astigmatismo",
@@ -112,26 +114,48 @@ TEST(HelpLabelStyles, KindsColoursAndAlignmentsInAll) {
                                        "LBL_AYUDA_NAVEGACION_01_ZonaActiva_Izquierda2",
                                        "LBL_AYUDA_NAVEGACION_02_Teclado_ESC",
                                        "LBL_AYUDA_NAVEGACION_02_Teclado_Teclas"};
-  EXPECT_EQ(namesWhere([](const HelpLabelStyle& s) { return s.colour == HelpTextColour::White; }),
+  EXPECT_EQ(namesWhere([](const HelpLabel& s) { return s.colour == HelpTextColour::White; }),
             white);
 
-  for (const HelpLabelStyle& style : helpLabelStyles()) {
+  for (const HelpLabel& style : helpLabels()) {
     const std::string name = style.name;
     const bool isTitle = name.ends_with("_Titulo");
     EXPECT_EQ(style.kind == HelpLabelKind::SheetTitle, isTitle) << name;
     // Every label of sheets 2 and 4 but the title is a step.
     EXPECT_EQ(style.kind == HelpLabelKind::Step, !isTitle && (style.sheet == 2 || style.sheet == 4))
         << name;
-    EXPECT_EQ(style.width != 0, isTitle) << name;
+    switch (style.kind) {
+      case HelpLabelKind::SheetTitle:
+        EXPECT_EQ(style.left, 16) << name;
+        EXPECT_EQ(style.top, 8) << name;
+        break;
+      case HelpLabelKind::Step:
+        EXPECT_GE(style.width, 184) << name;
+        EXPECT_LE(style.width, 416) << name;
+        break;
+      case HelpLabelKind::Plain:
+        EXPECT_EQ(style.width, 0) << name;  // sized to its text
+        break;
+    }
     if (style.sheet >= 5 && !isTitle) {
       EXPECT_EQ(style.charHeight, 13) << name;
     }
   }
 }
 
-TEST(HelpLabelStyles, OneTitleOpensEachSheetInTheOrderOfTheTextRows) {
+TEST(HelpLabels, TheHomeSheetsOptotypeCalloutsStandOneUnderTheOther) {
+  const HelpLabel* model = findStyle("LBL_AYUDA_INICIO_ModeloOptotipo");
+  const HelpLabel* far = findStyle("LBL_AYUDA_INICIO_ModeloOptotipo_Lejos");
+  ASSERT_TRUE(model && far);
+  EXPECT_EQ(model->left, 672);
+  EXPECT_EQ(model->top, 38);
+  EXPECT_EQ(far->left, 672);
+  EXPECT_EQ(far->top, 62);
+}
+
+TEST(HelpLabels, OneTitleOpensEachSheetInTheOrderOfTheTextRows) {
   const std::span<const TextRow> texts = helpBookTexts();
-  const std::span<const HelpLabelStyle> styles = helpLabelStyles();
+  const std::span<const HelpLabel> styles = helpLabels();
   // The hint and the nine tab labels come before the sheet labels.
   ASSERT_EQ(texts.size(), 10 + styles.size());
   int sheet = 0;

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "home/program_icons.h"
+#include "platform/program_icons.h"
 
 namespace {
 

@@ -31,13 +31,7 @@ std::optional<QString> writeAndSave(const QString& path, int32_t value) {
   return ini.save();
 }
 
-// What a folder holds besides the configuration: a save leaves no other file.
-QStringList filesBeside(const ScopedWorkingDirectory& dir) {
-  QStringList files = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                 QDir::NoDotAndDotDot);
-  files.removeAll(QString::fromLatin1(kConfigFileName));
-  return files;
-}
+QStringList filesBeside(const ScopedWorkingDirectory& dir) { return entriesBesideTheConfiguration(dir.path()); }
 
 struct ReadCase {
   const char* name;

@@ -4,7 +4,6 @@
 
 #include "charts/cell_table.h"
 #include "charts/chart_lines.h"
-#include "charts/optotype_pictures.h"
 #include "charts/picture_switch.h"
 
 namespace {
@@ -52,16 +51,33 @@ TEST(PictureSwitch, SharedEntryGivesTheSamePictureInOrientationFamilies) {
               pictureFor(family, cell("Optotipo_Duocrome_L01_06"), orientation()));
 }
 
-TEST(PictureSwitch, EveryIndexLiesInTheList) {
+std::set<int> range(int first, int last) {
+  std::set<int> pictures;
+  for (int p = first; p <= last; ++p) pictures.insert(p);
+  return pictures;
+}
+
+// Over all 74 cells each family shows exactly its own pictures: all four
+// orientations, all ten digits, all seven animals, and of the letters only
+// those its family shows.
+TEST(PictureSwitch, EachFamilyShowsItsOwnPicturesAndNoOther) {
+  const std::set<int> expected[11] = {
+      range(0, 3),
+      range(4, 7),
+      range(8, 11),
+      range(12, 15),
+      range(16, 25),
+      {71, 72, 73, 74, 75, 77, 80, 83, 85, 87, 90, 91, 95},  // serif B C D E F H K N P R U V Z
+      {47, 48, 49, 50, 52, 55, 58, 60, 62, 65, 66, 69},      // sans C D E F H K N P R U V Z
+      range(26, 29),
+      range(30, 33),
+      range(34, 40),
+      range(41, 44),
+  };
   for (int family = 1; family <= 11; ++family) {
     std::set<int> used;
-    for (const OptotypeCell& c : kOptotypeCells) {
-      const int picture = pictureFor(family, c, orientation());
-      EXPECT_GE(picture, 0);
-      EXPECT_LT(picture, optotypes::kPictureCount);
-      used.insert(picture);
-    }
-    EXPECT_FALSE(used.empty());
+    for (const OptotypeCell& c : kOptotypeCells) used.insert(pictureFor(family, c, orientation()));
+    EXPECT_EQ(used, expected[family - 1]) << "family " << family;
   }
 }
 

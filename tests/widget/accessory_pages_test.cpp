@@ -12,40 +12,26 @@
 #include "accessories/chart_letters.h"
 #include "accessories/near_cards.h"
 #include "charts/cell_table.h"
-#include "navigation/page_indicators.h"
 #include "navigation/page_table.h"
 #include "platform/controls.h"
 #include "platform/image_list_picture.h"
 #include "platform/page_control.h"
 #include "platform/rotating_picture.h"
-#include "test_support.h"
-#include "window/main_window.h"
+#include "window_fixture.h"
 
 namespace {
 
-class AccessoryPagesTest : public ::testing::Test {
+class AccessoryPagesTest : public WindowFixture {
  protected:
-  ScopedWorkingDirectory dir;
-  TFRM_MiravantaVision window;
+  void SetUp() override { start(); }
 
-  AstigmatismPages& astigmatism() { return window.astigmatism(); }
-  int page() const { return window.PAGE_Miravanta->pageIndex(); }
-  std::vector<int> litIndicators() const { return ::litIndicators(window.indicators()); }
-  QWidget* widget(const QString& name) {
-    auto* w = window.findChild<QWidget*>(name);
-    if (!w) ADD_FAILURE() << "no control named " << name.toStdString();
-    return w;
-  }
+  AstigmatismPages& astigmatism() { return window->astigmatism(); }
   // The names of the pictures of an Amsler page that show on its panel.
   static std::vector<QString> shown(const AmslerPage& amsler) {
     std::vector<QString> names;
     for (Picture* p : amsler.pictures)
       if (p->isVisibleTo(amsler.panel)) names.push_back(p->objectName());
     return names;
-  }
-  void showWindow() {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
 };
 
@@ -66,22 +52,22 @@ TEST_F(AccessoryPagesTest, EachPageHandlerOpensItsPageAndLightsItsIndicatorAlone
   };
   for (const Case& c : cases) {
     // From a line page whose indicator is lit, so the old one must go out.
-    window.runHandler("BTN_Tamano_05Click");
-    ASSERT_TRUE(window.runHandler(c.handler)) << c.handler;
+    window->handlers().run("BTN_Tamano_05Click");
+    ASSERT_TRUE(window->handlers().run(c.handler)) << c.handler;
     EXPECT_EQ(page(), c.index) << c.handler;
-    EXPECT_EQ(window.PAGE_Miravanta->activePage()->objectName(), QString::fromLatin1(c.page));
-    EXPECT_EQ(litIndicators(), std::vector<int>{c.indicator}) << c.handler;
+    EXPECT_EQ(window->PAGE_Miravanta->activePage()->objectName(), QString::fromLatin1(c.page));
+    EXPECT_EQ(lit(), std::vector<int>{c.indicator}) << c.handler;
   }
 }
 
 TEST_F(AccessoryPagesTest, DuochromeHandlerKeepsFamilyAndCells) {
-  window.chooseFamily(4);
+  window->chooseFamily(4);
   std::vector<int> before;
-  for (ImageListPicture* p : window.optotypePictures()) before.push_back(p->imageIndex());
-  window.runHandler("BTN_Accesorios_DuocromeClick");
-  EXPECT_EQ(window.GLO.GLO_Optotipo_Actual, 4);
+  for (ImageListPicture* p : window->optotypePictures()) before.push_back(p->imageIndex());
+  window->handlers().run("BTN_Accesorios_DuocromeClick");
+  EXPECT_EQ(window->GLO.GLO_Optotipo_Actual, 4);
   std::vector<int> after;
-  for (ImageListPicture* p : window.optotypePictures()) after.push_back(p->imageIndex());
+  for (ImageListPicture* p : window->optotypePictures()) after.push_back(p->imageIndex());
   EXPECT_EQ(after, before);
 }
 
@@ -92,6 +78,8 @@ TEST_F(AccessoryPagesTest, AtStartFiguresUprightBarsCentredDesignCaptions) {
   EXPECT_EQ(astigmatism().TRACK_Astigmatismo_Raubitscheck_Angulo->value(), 180);
   EXPECT_EQ(astigmatism().LBL_Astigmatismo_Maddox_V_AnguloActual->text(), QStringLiteral(" 90 "));
   EXPECT_EQ(astigmatism().LBL_Astigmatismo_Raubitscheck_Angulo->text(), QStringLiteral("90"));
+  EXPECT_EQ(textColour(*astigmatism().LBL_Astigmatismo_Maddox_V_AnguloActual), QColor(Qt::red));
+  EXPECT_EQ(textColour(*astigmatism().LBL_Astigmatismo_Raubitscheck_Angulo), QColor(Qt::red));
   for (QSlider* bar : {astigmatism().TRACK_Astigmatismo_Maddox_V_Angulo,
                        astigmatism().TRACK_Astigmatismo_Raubitscheck_Angulo})
     EXPECT_FALSE(bar->isEnabled()) << bar->objectName().toStdString();
@@ -101,7 +89,7 @@ TEST_F(AccessoryPagesTest, AtStartFiguresUprightBarsCentredDesignCaptions) {
 
 TEST_F(AccessoryPagesTest, DisabledBarsTakeNoClick) {
   showWindow();
-  window.runHandler("BTN_Accesorios_Astigmatismo_Maddox_VClick");
+  window->handlers().run("BTN_Accesorios_Astigmatismo_Maddox_VClick");
   QSlider* bar = astigmatism().TRACK_Astigmatismo_Maddox_V_Angulo;
   for (int twice = 0; twice < 2; ++twice) QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 20, 12));
   EXPECT_EQ(bar->value(), 120);
@@ -136,11 +124,11 @@ TEST_F(AccessoryPagesTest, MovingABarTurnsItsFigureAndShowsTheAxis) {
 
 TEST_F(AccessoryPagesTest, ReopeningTurnsTheFigureUprightButKeepsBarAndLabel) {
   QSlider* bar = astigmatism().TRACK_Astigmatismo_Raubitscheck_Angulo;
-  window.runHandler("BTN_Accesorios_Astigmatismo_RaubitscheckClick");
+  window->handlers().run("BTN_Accesorios_Astigmatismo_RaubitscheckClick");
   bar->setValue(200);
   EXPECT_EQ(astigmatism().IMG_Astigmatismo_Raubitscheck_Interno->angle(), 20);
-  window.runHandler("BTN_Amsler_EscotomaClick");
-  window.runHandler("BTN_Accesorios_Astigmatismo_RaubitscheckClick");
+  window->handlers().run("BTN_Amsler_EscotomaClick");
+  window->handlers().run("BTN_Accesorios_Astigmatismo_RaubitscheckClick");
   EXPECT_EQ(astigmatism().IMG_Astigmatismo_Raubitscheck_Interno->angle(), 0);
   EXPECT_EQ(bar->value(), 200);
   EXPECT_EQ(astigmatism().LBL_Astigmatismo_Raubitscheck_Angulo->text(), QStringLiteral("110"));
@@ -150,17 +138,17 @@ TEST_F(AccessoryPagesTest, ReopeningTurnsTheFigureUprightButKeepsBarAndLabel) {
   EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(QStringLiteral("110")));
 
   astigmatism().TRACK_Astigmatismo_Maddox_V_Angulo->setValue(210);
-  window.runHandler("BTN_Accesorios_Astigmatismo_Maddox_VClick");
+  window->handlers().run("BTN_Accesorios_Astigmatismo_Maddox_VClick");
   EXPECT_EQ(astigmatism().IMG_Astigmatismo_Maddox_V_Interno->angle(), 0);
   EXPECT_EQ(astigmatism().LBL_Astigmatismo_Maddox_V_AnguloActual->text(), QStringLiteral("180"));
   // The change handler by name reads the bar again.
-  ASSERT_TRUE(window.runHandler("TRACK_Astigmatismo_Maddox_V_AnguloChange"));
+  ASSERT_TRUE(window->handlers().run("TRACK_Astigmatismo_Maddox_V_AnguloChange"));
   EXPECT_EQ(astigmatism().IMG_Astigmatismo_Maddox_V_Interno->angle(), 90);
 }
 
 TEST_F(AccessoryPagesTest, EachIconShowsItsPictureAlone) {
-  const AmslerPage& grid = window.amsler().grid();
-  const AmslerPage& scotoma = window.amsler().scotoma();
+  const AmslerPage& grid = window->amsler().grid();
+  const AmslerPage& scotoma = window->amsler().scotoma();
   EXPECT_EQ(shown(grid), std::vector<QString>{"IMG_Amsler_Normal_FB_01"});
   EXPECT_EQ(shown(scotoma), std::vector<QString>{"IMG_Amsler_Escotoma_01"});
   struct Case {
@@ -180,27 +168,27 @@ TEST_F(AccessoryPagesTest, EachIconShowsItsPictureAlone) {
       {"ICO_Amsler_Escotoma_01Click", scotoma, "IMG_Amsler_Escotoma_01"},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(window.runHandler(c.handler)) << c.handler;
+    ASSERT_TRUE(window->handlers().run(c.handler)) << c.handler;
     EXPECT_EQ(shown(c.page), std::vector<QString>{c.picture}) << c.handler;
   }
 }
 
 TEST_F(AccessoryPagesTest, IconClicksPickAndPageHandlersKeepThePick) {
   showWindow();
-  window.runHandler("BTN_Amsler_Fondo_BlancoClick");
+  window->handlers().run("BTN_Amsler_Fondo_BlancoClick");
   // FN_01 is disabled: its click changes nothing.
-  QTest::mouseClick(widget("ICO_Amsler_Normal_FN_01"), Qt::LeftButton);
-  EXPECT_EQ(shown(window.amsler().grid()), std::vector<QString>{"IMG_Amsler_Normal_FB_01"});
-  QTest::mouseClick(widget("ICO_Amsler_Normal_R_02"), Qt::LeftButton);
-  EXPECT_EQ(shown(window.amsler().grid()), std::vector<QString>{"IMG_Amsler_Normal_R_02"});
-  window.PAGE_Miravanta->setActivePage(window.PAGE_Miravanta->page(page::Inicio));
-  window.runHandler("BTN_Amsler_Fondo_BlancoClick");
+  QTest::mouseClick(control("ICO_Amsler_Normal_FN_01"), Qt::LeftButton);
+  EXPECT_EQ(shown(window->amsler().grid()), std::vector<QString>{"IMG_Amsler_Normal_FB_01"});
+  QTest::mouseClick(control("ICO_Amsler_Normal_R_02"), Qt::LeftButton);
+  EXPECT_EQ(shown(window->amsler().grid()), std::vector<QString>{"IMG_Amsler_Normal_R_02"});
+  window->PAGE_Miravanta->setActivePage(window->PAGE_Miravanta->page(page::Inicio));
+  window->handlers().run("BTN_Amsler_Fondo_BlancoClick");
   EXPECT_EQ(page(), 24);
-  EXPECT_EQ(shown(window.amsler().grid()), std::vector<QString>{"IMG_Amsler_Normal_R_02"});
+  EXPECT_EQ(shown(window->amsler().grid()), std::vector<QString>{"IMG_Amsler_Normal_R_02"});
 
-  window.runHandler("BTN_Amsler_EscotomaClick");
-  for (int twice = 0; twice < 2; ++twice) QTest::mouseClick(widget("ICO_Amsler_Escotoma_03"), Qt::LeftButton);
-  EXPECT_EQ(shown(window.amsler().scotoma()), std::vector<QString>{"IMG_Amsler_Escotoma_03"});
+  window->handlers().run("BTN_Amsler_EscotomaClick");
+  for (int twice = 0; twice < 2; ++twice) QTest::mouseClick(control("ICO_Amsler_Escotoma_03"), Qt::LeftButton);
+  EXPECT_EQ(shown(window->amsler().scotoma()), std::vector<QString>{"IMG_Amsler_Escotoma_03"});
 }
 
 // Where each control stands in its parent after start, at the design size.
@@ -241,11 +229,11 @@ const Placed kNearCardPanels[] = {
 
 TEST_F(AccessoryPagesTest, AstigmatismControlsAfterStart) {
   for (const Placed& p : kAstigmatismControls)
-    EXPECT_EQ(widget(p.name)->geometry(), p.geometry) << p.name;
+    EXPECT_EQ(control(p.name)->geometry(), p.geometry) << p.name;
 }
 
 TEST_F(AccessoryPagesTest, ReadingCardRowsAfterStart) {
-  for (const Placed& p : kNearCardPanels) EXPECT_EQ(widget(p.name)->geometry(), p.geometry) << p.name;
+  for (const Placed& p : kNearCardPanels) EXPECT_EQ(control(p.name)->geometry(), p.geometry) << p.name;
   // Rows 01 to 06 from the top, 10 up to 07 from the bottom: 07 overlaps 06 by
   // one pixel, the rows being one pixel taller than the card.
   struct Row {
@@ -259,13 +247,13 @@ TEST_F(AccessoryPagesTest, ReadingCardRowsAfterStart) {
     const Row& r = rows[i];
     const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
     SCOPED_TRACE(n.toStdString());
-    EXPECT_EQ(widget("PAN_Cerca_" + n)->geometry(), QRect(0, r.top, 680, r.height));
-    EXPECT_EQ(widget("PAN_Cerca_" + n + "_IZDA")->geometry(), QRect(0, 0, r.leftStrip, r.height));
-    EXPECT_EQ(widget("PAN_Cerca_" + n + "_DCHA")->geometry(), QRect(615, 0, 65, r.height));
+    EXPECT_EQ(control("PAN_Cerca_" + n)->geometry(), QRect(0, r.top, 680, r.height));
+    EXPECT_EQ(control("PAN_Cerca_" + n + "_IZDA")->geometry(), QRect(0, 0, r.leftStrip, r.height));
+    EXPECT_EQ(control("PAN_Cerca_" + n + "_DCHA")->geometry(), QRect(615, 0, 65, r.height));
     const int captionLeft = r.leftStrip == 65 ? 1 : -3;
-    EXPECT_EQ(widget("LBL_Cerca_" + n + "_IZDA")->geometry(), QRect(captionLeft, r.captionTop, 63, 17));
-    EXPECT_EQ(widget("LBL_Cerca_" + n + "_DCHA")->geometry(), QRect(1, r.captionTop, 63, 17));
-    auto* memo = qobject_cast<QPlainTextEdit*>(widget("TXT_Cerca_" + n));
+    EXPECT_EQ(control("LBL_Cerca_" + n + "_IZDA")->geometry(), QRect(captionLeft, r.captionTop, 63, 17));
+    EXPECT_EQ(control("LBL_Cerca_" + n + "_DCHA")->geometry(), QRect(1, r.captionTop, 63, 17));
+    auto* memo = qobject_cast<QPlainTextEdit*>(control("TXT_Cerca_" + n));
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->geometry(), QRect(r.leftStrip, 0, 615 - r.leftStrip, r.height));
     EXPECT_EQ(memo->font().family(), QStringLiteral("DejaVu Sans"));
@@ -276,7 +264,7 @@ TEST_F(AccessoryPagesTest, ReadingCardRowsAfterStart) {
 }
 
 TEST_F(AccessoryPagesTest, ReadingLinesStayCentredWhateverTheirText) {
-  auto* memo = window.findChild<QPlainTextEdit*>("TXT_Cerca_09");
+  auto* memo = window->findChild<QPlainTextEdit*>("TXT_Cerca_09");
   memo->setPlainText(QStringLiteral("\r\nБаночной\r\n"));
   EXPECT_EQ(memo->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
   EXPECT_EQ(memo->toPlainText(), QStringLiteral("\nБаночной\n"));
@@ -308,19 +296,19 @@ TEST_F(AccessoryPagesTest, LetterCardRowsAfterStart) {
   for (const Row& r : rows) {
     const QString code = QLatin1String(r.code), strip = QLatin1String(r.stripCode);
     SCOPED_TRACE(r.code);
-    EXPECT_EQ(widget("PAN_Cerca_Letrado_" + code)->geometry(), QRect(0, r.top, 680, r.height));
-    EXPECT_EQ(widget("PAN_Cerca_Letrado_IZDA_" + strip)->geometry(), QRect(0, 0, 65, r.height));
-    EXPECT_EQ(widget("PAN_Cerca_Letrado_DCHA_" + strip)->geometry(), QRect(615, 0, 65, r.height));
-    EXPECT_EQ(widget("LBL_Cerca_Letrado_IZDA_" + strip)->geometry(), QRect(1, r.captionTop, 63, 17));
-    EXPECT_EQ(widget("LBL_Cerca_Letrado_DCHA_" + strip)->geometry(), QRect(1, r.captionTop, 63, 17));
-    QWidget* letters = widget("LBL_Cerca_Letrado_" + code);
+    EXPECT_EQ(control("PAN_Cerca_Letrado_" + code)->geometry(), QRect(0, r.top, 680, r.height));
+    EXPECT_EQ(control("PAN_Cerca_Letrado_IZDA_" + strip)->geometry(), QRect(0, 0, 65, r.height));
+    EXPECT_EQ(control("PAN_Cerca_Letrado_DCHA_" + strip)->geometry(), QRect(615, 0, 65, r.height));
+    EXPECT_EQ(control("LBL_Cerca_Letrado_IZDA_" + strip)->geometry(), QRect(1, r.captionTop, 63, 17));
+    EXPECT_EQ(control("LBL_Cerca_Letrado_DCHA_" + strip)->geometry(), QRect(1, r.captionTop, 63, 17));
+    QWidget* letters = control("LBL_Cerca_Letrado_" + code);
     EXPECT_EQ(letters->geometry(), r.letters);
     EXPECT_EQ(letters->isEnabled(), r.enabled);
   }
 }
 
 TEST_F(AccessoryPagesTest, ResizeRecentresTheCardsAndFiguresOnly) {
-  ASSERT_TRUE(resizeShownWindow(window, 1480, 900));  // pages 1472 × 828
+  ASSERT_TRUE(resizeShownWindow(*window, 1480, 900));  // pages 1472 × 828
   const Placed moved[] = {
       {"IMG_Esfera_Astigmatica", {426, 104, 620, 620}},
       {"PAN_Astigmatismo_Maddox_V", {426, 104, 620, 620}},
@@ -332,7 +320,7 @@ TEST_F(AccessoryPagesTest, ResizeRecentresTheCardsAndFiguresOnly) {
       {"PAN_Cerca_IZDA", {0, 0, 170, 828}},
       {"PAN_Cerca_Letrado_DCHA", {1294, 0, 178, 828}},
   };
-  for (const Placed& p : moved) EXPECT_EQ(widget(p.name)->geometry(), p.geometry) << p.name;
+  for (const Placed& p : moved) EXPECT_EQ(control(p.name)->geometry(), p.geometry) << p.name;
   // What lies inside the cards and panels stays where start-up put it.
   const Placed kept[] = {
       {"TRACK_Astigmatismo_Raubitscheck_Angulo", {35, 624, 620, 40}},
@@ -341,7 +329,7 @@ TEST_F(AccessoryPagesTest, ResizeRecentresTheCardsAndFiguresOnly) {
       {"LBL_Cerca_05_IZDA", {-3, 9, 63, 17}},
       {"LBL_Cerca_Letrado_L017", {46, 2, 588, 84}},
   };
-  for (const Placed& p : kept) EXPECT_EQ(widget(p.name)->geometry(), p.geometry) << p.name;
+  for (const Placed& p : kept) EXPECT_EQ(control(p.name)->geometry(), p.geometry) << p.name;
 }
 
 }  // namespace

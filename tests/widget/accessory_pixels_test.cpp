@@ -12,8 +12,7 @@
 #include "platform/controls.h"
 #include "platform/rotating_picture.h"
 #include "config/configuration.h"
-#include "test_support.h"
-#include "window/main_window.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -27,18 +26,7 @@ QImage render(QWidget* widget) {
 
 bool isDark(QRgb c) { return qGray(c) < 128; }
 
-struct Started {
-  Started(const char* ratio, int distance) {
-    dir.writeFile(kConfigFileName,
-                  QByteArray("[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Tamano_H=550\n"
-                             "GLO_PANTALLA_Pixel_milimetro=") +
-                      ratio + "\nGLO_Distancia_Exploracion=" + QByteArray::number(distance) +
-                      "\n[Configuracion]\nGLO_Primera_Vez=1\n");
-    window = std::make_unique<TFRM_MiravantaVision>();
-  }
-  ScopedWorkingDirectory dir;
-  std::unique_ptr<TFRM_MiravantaVision> window;
-};
+using AccessoryPixels = WindowFixture;
 
 // The pixel at `radius` from the centre of a 620 px figure, `degrees`
 // anticlockwise from the right.
@@ -47,9 +35,9 @@ QPoint onFigure(double radius, double degrees) {
   return {int(std::floor(310 + radius * std::cos(a))), int(std::floor(310 - radius * std::sin(a)))};
 }
 
-TEST(AccessoryPixels, DialShowsSpokesEvery15DegreesAndTheRed90AtTheTop) {
-  Started s("3.49090909957886", 2500);
-  const QImage dial = render(s.window->astigmatism().IMG_Esfera_Astigmatica);
+TEST_F(AccessoryPixels, DialShowsSpokesEvery15DegreesAndTheRed90AtTheTop) {
+  start(savedScreenFile());
+  const QImage dial = render(window->astigmatism().IMG_Esfera_Astigmatica);
   ASSERT_EQ(dial.size(), QSize(620, 620));
   for (int spoke = 0; spoke < 360; spoke += 15) {
     EXPECT_TRUE(isDark(dial.pixel(onFigure(120, spoke)))) << "spoke " << spoke;
@@ -91,9 +79,9 @@ Edge rightEdge(const QImage& image) {
   return {0, -1};
 }
 
-TEST(AccessoryPixels, MaddoxChevronsPointUpUprightAndRightAtAQuarterTurn) {
-  Started s("3.49090909957886", 2500);
-  AstigmatismPages& pages = s.window->astigmatism();
+TEST_F(AccessoryPixels, MaddoxChevronsPointUpUprightAndRightAtAQuarterTurn) {
+  start(savedScreenFile());
+  AstigmatismPages& pages = window->astigmatism();
   const Edge up = topEdge(render(pages.IMG_Astigmatismo_Maddox_V_Interno));
   EXPECT_NEAR(up.along, 310, 3.0);
   EXPECT_GT(up.reach, 120);
@@ -131,13 +119,15 @@ struct Calibration {
   int distance;
 };
 
-class NearCardPixels : public ::testing::TestWithParam<Calibration> {};
+class NearCardPixels : public WindowFixture, public ::testing::WithParamInterface<Calibration> {};
 
 TEST_P(NearCardPixels, EveryLetterRowHasInkExactlyItsHeight) {
-  Started s(GetParam().ratio, GetParam().distance);
-  const NearCards& cards = s.window->nearCards();
+  start(savedScreenFile(GetParam().distance, GetParam().ratio));
+  const NearCards& cards = window->nearCards();
   const QImage card = render(cards.PAN_Cerca_Letrado);
   const int heights[14] = {4, 5, 7, 8, 11, 13, 16, 21, 27, 33, 43, 53, 67, 84};
+  // Rows L009, L011, L014 and L016 are disabled in the design.
+  const bool enabled[14] = {true, true, true, true, true, false, true, false, true, true, false, true, false, true};
   for (int i = 0; i < 14; ++i) {
     const ChartLetters* letters = cards.letterRows[i].content;
     const QWidget* row = cards.letterRows[i].row;
@@ -156,24 +146,23 @@ TEST_P(NearCardPixels, EveryLetterRowHasInkExactlyItsHeight) {
       EXPECT_LT(darkestIn(card, QRect(left, square.top(), h, h)), 250) << "letter " << k;
       if (k < 3) EXPECT_EQ(darkestIn(card, QRect(left + h, square.top(), h, h)), 255) << "gap " << k;
     }
-    // Enabled rows are black; disabled ones in the disabled text colour.
-    const int expected = letters->isEnabled()
-                             ? 0
-                             : qGray(letters->palette().color(QPalette::Disabled, QPalette::WindowText).rgb());
-    EXPECT_NEAR(darkestIn(card, square), expected, 2);
+    // Enabled rows are black; disabled ones in the platform's disabled text
+    // colour, the light grey #BEBEBE.
+    EXPECT_EQ(letters->isEnabled(), enabled[i]);
+    EXPECT_NEAR(darkestIn(card, square), enabled[i] ? 0 : 190, 2);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Calibrations, NearCardPixels,
                          ::testing::Values(Calibration{"3.49090909957886", 2500}, Calibration{"5.3", 6000}));
 
-TEST(AccessoryPixels, NearCardsLookTheSameAtEveryCalibration) {
-  Started a("3.49090909957886", 2500);
-  const QImage readingA = render(a.window->nearCards().PAN_Cerca);
-  const QImage lettersA = render(a.window->nearCards().PAN_Cerca_Letrado);
-  Started b("5.3", 6000);
-  EXPECT_TRUE(readingA == render(b.window->nearCards().PAN_Cerca));
-  EXPECT_TRUE(lettersA == render(b.window->nearCards().PAN_Cerca_Letrado));
+TEST_F(AccessoryPixels, NearCardsLookTheSameAtEveryCalibration) {
+  start(savedScreenFile());
+  const QImage readingA = render(window->nearCards().PAN_Cerca);
+  const QImage lettersA = render(window->nearCards().PAN_Cerca_Letrado);
+  start(savedScreenFile(6000, "5.3"));
+  EXPECT_TRUE(readingA == render(window->nearCards().PAN_Cerca));
+  EXPECT_TRUE(lettersA == render(window->nearCards().PAN_Cerca_Letrado));
   // And the reading card does show its lines.
   EXPECT_LT(darkestIn(readingA, readingA.rect()), 60);
 }

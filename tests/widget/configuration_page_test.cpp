@@ -9,9 +9,8 @@
 #include "navigation/page_table.h"
 #include "platform/page_control.h"
 #include "config/configuration.h"
-#include "test_support.h"
 #include "platform/controls.h"
-#include "window/main_window.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -42,38 +41,36 @@ WindowOptions withSeparator(char decimal) {
   return options;
 }
 
-TEST(ConfigurationPage, FirstStartShowsTheDefaultsInTheRegionalFormat) {
+using ConfigurationPage = WindowFixture;
+
+TEST_F(ConfigurationPage, FirstStartShowsTheDefaultsInTheRegionalFormat) {
   struct Case {
     char separator;
     const char* ratio;
   } cases[] = {{'.', "3.4909091"}, {',', "3,4909091"}};
   for (const Case& c : cases) {
-    ScopedWorkingDirectory dir;
-    TFRM_MiravantaVision window(withSeparator(c.separator));
-    expectShown(shown(window), {"1920", "1080", "550", "320", "2500", c.ratio});
-    EXPECT_EQ(window.GLO.GLO_Idioma_Activo, 1);
-    EXPECT_EQ(window.GLO.GLO_Optotipo_Actual, 1);
+    start({}, withSeparator(c.separator));
+    expectShown(shown(*window), {"1920", "1080", "550", "320", "2500", c.ratio});
+    EXPECT_EQ(window->GLO.GLO_Idioma_Activo, 1);
+    EXPECT_EQ(window->GLO.GLO_Optotipo_Actual, 1);
     EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
   }
 }
 
-TEST(ConfigurationPage, SavedFileIsShown) {
-  ScopedWorkingDirectory dir;
-  dir.writeFile(kConfigFileName,
-                "[pantalla]\nglo_pantalla_resolucion_h=1600\nGLO_PANTALLA_Resolucion_V=900\n"
-                "GLO_PANTALLA_Tamano_H=250\nGLO_PANTALLA_Tamano_V=140\n"
-                "GLO_PANTALLA_Pixel_milimetro=6,40000009536743\nGLO_Distancia_Exploracion=3000\n"
-                "[Configuracion]\nGLO_Primera_Vez=1\n[Idioma]\nGLO_Idioma_Activo=4\n");
-  TFRM_MiravantaVision window(withSeparator('.'));
-  expectShown(shown(window), {"1600", "900", "250", "140", "3000", "6.400000095"});
-  EXPECT_EQ(window.GLO.GLO_Idioma_Activo, 4);
-  EXPECT_EQ(window.GLO.GLO_PANTALLA_Pixel_milimetro, 6.4f);
+TEST_F(ConfigurationPage, SavedFileIsShown) {
+  start("[pantalla]\nglo_pantalla_resolucion_h=1600\nGLO_PANTALLA_Resolucion_V=900\n"
+        "GLO_PANTALLA_Tamano_H=250\nGLO_PANTALLA_Tamano_V=140\n"
+        "GLO_PANTALLA_Pixel_milimetro=6,40000009536743\nGLO_Distancia_Exploracion=3000\n"
+        "[Configuracion]\nGLO_Primera_Vez=1\n[Idioma]\nGLO_Idioma_Activo=4\n",
+        withSeparator('.'));
+  expectShown(shown(*window), {"1600", "900", "250", "140", "3000", "6.400000095"});
+  EXPECT_EQ(window->GLO.GLO_Idioma_Activo, 4);
+  EXPECT_EQ(window->GLO.GLO_PANTALLA_Pixel_milimetro, 6.4f);
 }
 
-TEST(ConfigurationPage, DesignOfTheScreenGroup) {
-  ScopedWorkingDirectory dir;
-  TFRM_MiravantaVision window;
-  const ScreenGroup& g = window.screenGroup();
+TEST_F(ConfigurationPage, DesignOfTheScreenGroup) {
+  start();
+  const ScreenGroup& g = window->screenGroup();
   EXPECT_EQ(g.GRP_Configuracion_Pantalla->geometry(), QRect(15, 15, 1242, 169));
   EXPECT_EQ(g.EDIT_Pantalla_Tamano_Horizontal->geometry(), QRect(328, 34, 80, 25));
   EXPECT_EQ(g.EDIT_Pantalla_Distancia_Exploracion->geometry(), QRect(904, 48, 80, 25));
@@ -92,10 +89,9 @@ TEST(ConfigurationPage, DesignOfTheScreenGroup) {
   EXPECT_EQ(g.EDIT_Pantalla_Resolucion_Horizontal->nextInFocusChain(), g.EDIT_Pantalla_Resolucion_Vertical);
 }
 
-TEST(ConfigurationPage, ScreenEditsTakeDigitsOnly) {
-  ScopedWorkingDirectory dir;
-  TFRM_MiravantaVision window;
-  const ScreenGroup& g = window.screenGroup();
+TEST_F(ConfigurationPage, ScreenEditsTakeDigitsOnly) {
+  start();
+  const ScreenGroup& g = window->screenGroup();
   for (QLineEdit* edit : {g.EDIT_Pantalla_Tamano_Horizontal, g.EDIT_Pantalla_Resolucion_Vertical}) {
     edit->clear();
     QTest::keyClicks(edit, "4a-5.");
@@ -106,32 +102,28 @@ TEST(ConfigurationPage, ScreenEditsTakeDigitsOnly) {
   EXPECT_EQ(g.EDIT_Pantalla_Distancia_Exploracion->text(), QStringLiteral("2,5 m"));
 }
 
-TEST(ConfigurationPage, EveryHandlerOfThePageIsRegistered) {
-  ScopedWorkingDirectory dir;
-  TFRM_MiravantaVision window;
+TEST_F(ConfigurationPage, EveryHandlerOfThePageIsRegistered) {
+  start();
   for (const char* name :
        {"CNFG_Pantalla_Toma_ResolucionExecute", "BTN_Configuracion_Pantalla_GrabaClick",
         "EDIT_Pantalla_Distancia_ExploracionChange", "BTN_Optotipo_Wecker1Click", "BTN_Optotipo_Colores1Click",
         "BTN_Seleciona_Optotipo_Defecto_Color_LBL_QuitaTodos", "BTN_Configuracion_Optotipos_GrabaClick",
         "LST_Configuracion_IdiomaSelectItem", "BTN_Configuracion_IdiomaClick", "Timer_NotificacionesTimer"})
-    EXPECT_TRUE(window.handlers().contains(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(window->handlers().contains(QString::fromLatin1(name))) << name;
 }
 
-TEST(ConfigurationPage, TheLanguageSaveBeforeAnyPickActivatesSpanish) {
-  ScopedWorkingDirectory dir;
-  dir.writeFile(kConfigFileName, savedLanguageFile(2));
-  TFRM_MiravantaVision window;
-  ASSERT_EQ(window.GLO.GLO_Idioma_Activo, 2);
-  window.runHandler("BTN_Configuracion_IdiomaClick");
-  EXPECT_EQ(window.GLO.GLO_Idioma_Activo, 1);
+TEST_F(ConfigurationPage, TheLanguageSaveBeforeAnyPickActivatesSpanish) {
+  start(savedLanguageFile(2));
+  ASSERT_EQ(window->GLO.GLO_Idioma_Activo, 2);
+  window->handlers().run("BTN_Configuracion_IdiomaClick");
+  EXPECT_EQ(window->GLO.GLO_Idioma_Activo, 1);
   EXPECT_TRUE(dir.readFile("Miravanta_Vision.INI").contains("[Idioma]\nGLO_Idioma_Activo=1"));
-  EXPECT_EQ(window.findChild<QLabel*>("LBL_Configuracion_Idioma")->text(), QStringLiteral("Español"));
+  EXPECT_EQ(control<QLabel>("LBL_Configuracion_Idioma")->text(), QStringLiteral("Español"));
 }
 
-TEST(ConfigurationPage, EveryTextRowFindsItsControl) {
-  ScopedWorkingDirectory dir;
-  TFRM_MiravantaVision window;
-  QWidget* page = window.PAGE_Miravanta->page(page::Configuracion);
+TEST_F(ConfigurationPage, EveryTextRowFindsItsControl) {
+  start();
+  QWidget* page = window->PAGE_Miravanta->page(page::Configuracion);
   for (const TextRow& row : configurationPageTexts()) {
     const QString name = QString::fromLatin1(row.target);
     const QList<QWidget*> found = page->findChildren<QWidget*>(name);
@@ -153,14 +145,13 @@ TEST(ConfigurationPage, EveryTextRowFindsItsControl) {
   }
 }
 
-TEST(ConfigurationPage, NoLanguageCutsAFieldOrFamilyLabel) {
-  ScopedWorkingDirectory dir;
-  TFRM_MiravantaVision window;
+TEST_F(ConfigurationPage, NoLanguageCutsAFieldOrFamilyLabel) {
+  start();
   // The three group titles keep the design's fixed size.
   const QStringList titles = {"LBL_Configuracion_Pantalla", "LBL_Configuracion_Optotipo_Defecto",
                               "LBL_Configuracion_OtrosDatos"};
   for (const TextRow& row : configurationPageTexts()) {
-    auto* label = window.findChild<QLabel*>(QString::fromLatin1(row.target));
+    auto* label = window->findChild<QLabel*>(QString::fromLatin1(row.target));
     if (row.kind != TextKind::Caption || !label || titles.contains(label->objectName())) continue;
     const QFontMetrics metrics(label->font());
     for (int language = 1; language <= kLanguageCount; ++language)

@@ -5,11 +5,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "accessories/astigmatism_pages.h"
-#include "navigation/page_indicators.h"
-#include "platform/page_control.h"
-#include "test_support.h"
-#include "window/main_window.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -31,35 +30,23 @@ constexpr FocusCase kCases[] = {
 
 enum class FocusBy { Click, Tab };
 
-class FocusedArrowsTest : public ::testing::Test {
+class FocusedArrowsTest : public WindowFixture {
  protected:
-  ScopedWorkingDirectory dir;
-  TFRM_MiravantaVision window;
-
   void SetUp() override {
+    start();
     // Disabled in the design; enabled here so that it can hold the focus.
-    window.astigmatism().TRACK_Astigmatismo_Maddox_V_Angulo->setEnabled(true);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  }
-
-  int page() const { return window.PAGE_Miravanta->pageIndex(); }
-
-  void showPage(int index) {
-    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
-    window.PAGE_Miravanta->setPageIndex(index);
-    window.Barra_Navegacion_Inferior_QuitaColores();
-    window.Barra_Navegacion_inferior_PoneColores();
+    window->astigmatism().TRACK_Astigmatismo_Maddox_V_Angulo->setEnabled(true);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
   // Puts the focus into `control` as the examiner would; true once it is there.
   bool focus(QWidget* control, FocusBy by) {
     if (by == FocusBy::Click) {
-      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
-                        control->mapTo(&window, control->rect().center()));
+      clickAt(control);
     } else {
       for (int presses = 0; presses < 20 && QApplication::focusWidget() != control; ++presses)
-        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
     }
     return QApplication::focusWidget() == control;
   }
@@ -75,17 +62,19 @@ TEST_F(FocusedArrowsTest, EachArrowMakesOneMoveWhateverHoldsTheFocus) {
                 {Qt::Key_Right, "Right", &FocusCase::right},
                 {Qt::Key_Down, "Down", &FocusCase::down}};
   for (const FocusCase& c : kCases) {
-    auto* control = window.findChild<QWidget*>(QString::fromLatin1(c.control));
-    ASSERT_TRUE(control) << c.control;
+    QWidget* control = this->control(QString::fromLatin1(c.control));
+    ASSERT_TRUE(control);
     for (const FocusBy by : {FocusBy::Click, FocusBy::Tab}) {
       for (const auto& arrow : arrows) {
         SCOPED_TRACE(std::string(c.control) + (by == FocusBy::Click ? " clicked, " : " tabbed into, ") + arrow.name);
-        showPage(c.page);
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+        openPage(c.page);
         ASSERT_TRUE(focus(control, by));
-        QTest::keyClick(window.windowHandle(), arrow.key);
+        // Through the platform window, as the examiner's key comes.
+        QTest::keyClick(window->windowHandle(), arrow.key);
         const int expected = c.*arrow.target;
         EXPECT_EQ(page(), expected);
-        EXPECT_EQ(litIndicators(window.indicators()), std::vector<int>{expected + 1});
+        EXPECT_EQ(lit(), std::vector<int>{expected + 1});
       }
     }
   }

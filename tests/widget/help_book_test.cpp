@@ -6,28 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QTest>
+#include <QLabel>
 
-#include "languages/help_labels.h"
+#include "navigation/help_labels.h"
 #include "languages/text_rows.h"
-#include "navigation/page_indicators.h"
 #include "navigation/page_table.h"
 #include "platform/controls.h"
 #include "platform/page_control.h"
-#include "test_support.h"
-#include "window/main_window.h"
+#include "window_fixture.h"
 
 namespace {
 
-class HelpBookTest : public ::testing::Test {
+class HelpBookTest : public WindowFixture {
  protected:
-  void start(int language) {
-    dir.writeFile(QString::fromLatin1(kConfigFileName), savedLanguageFile(language));
-    window = std::make_unique<TFRM_MiravantaVision>();
-  }
-  void SetUp() override { start(1); }
+  void startIn(int language) { start(savedLanguageFile(language)); }
+  void SetUp() override { startIn(1); }
 
   HelpBook& book() const { return window->helpBook(); }
   int sheet() const { return book().BOOK_Ayuda->pageIndex(); }
@@ -35,32 +28,14 @@ class HelpBookTest : public ::testing::Test {
     const QWidget* page = book().BOOK_Ayuda->activePage();
     return page ? page->objectName() : QString();
   }
-  int page() const { return window->PAGE_Miravanta->pageIndex(); }
-  template <typename T = QWidget>
-  T* control(const char* name) const {
-    auto* w = window->findChild<T*>(QString::fromLatin1(name));
-    if (!w) ADD_FAILURE() << "no control named " << name;
-    return w;
-  }
   QString text(const char* name) const {
     const auto* label = control<QLabel>(name);
     return label ? label->text() : QString();
-  }
-  void click(const char* name) { QTest::mouseClick(control(name), Qt::LeftButton); }
-  void release(int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(window.get(), &press);
-    QApplication::sendEvent(window.get(), &up);
   }
   void switchTo(int language) {
     window->GLO.GLO_Idioma_Activo = language;
     window->Inicializar_Idioma();
   }
-  std::vector<int> litIndicators() const { return ::litIndicators(window->indicators()); }
-
-  ScopedWorkingDirectory dir;
-  std::unique_ptr<TFRM_MiravantaVision> window;
 };
 
 TEST_F(HelpBookTest, BuiltAsDesigned) {
@@ -115,9 +90,7 @@ TEST_F(HelpBookTest, EachTabLabelShowsItsSheet) {
       {"LBL_Ayuda_Raubitscheck", 776, 224, "Ayuda_Raubitscheck", 7, "TAB_Ayuda_Raubitschek"},
       {"LBL_Ayuda_Amsler", 1000, 104, "Ayuda_Amsler", 8, "TAB_Ayuda_Amsler"},
   };
-  window->PAGE_Miravanta->setPageIndex(1);
-  window->Barra_Navegacion_Inferior_QuitaColores();
-  window->Barra_Navegacion_inferior_PoneColores();
+  openPage(1);
   for (const auto& tab : {tabs[4], tabs[0], tabs[8], tabs[1], tabs[7], tabs[2], tabs[6], tabs[3], tabs[5]}) {
     EXPECT_EQ(control(tab.label)->geometry(), QRect(tab.left, 0, tab.width, 26)) << tab.label;
     click(tab.label);
@@ -126,13 +99,13 @@ TEST_F(HelpBookTest, EachTabLabelShowsItsSheet) {
     EXPECT_TRUE(book().BOOK_Ayuda->activePage()->isVisibleTo(window.get())) << tab.label;
     // The book turns; the window's page and its indicator stay.
     EXPECT_EQ(page(), 1);
-    EXPECT_EQ(litIndicators(), std::vector<int>{2});
+    EXPECT_EQ(lit(), std::vector<int>{2});
     // The label executes its action, whose handler turns the book the same way.
     book().BOOK_Ayuda->setPageIndex(tab.index == 0 ? 1 : 0);
     control<QAction>(tab.action)->trigger();
     EXPECT_EQ(sheet(), tab.index) << tab.action;
     book().BOOK_Ayuda->setPageIndex(tab.index == 0 ? 1 : 0);
-    EXPECT_TRUE(window->runHandler(QLatin1String(tab.action) + QLatin1String("Execute")));
+    EXPECT_TRUE(window->handlers().run(QLatin1String(tab.action) + QLatin1String("Execute")));
     EXPECT_EQ(sheet(), tab.index) << tab.action;
   }
 }
@@ -155,15 +128,14 @@ TEST_F(HelpBookTest, TheHelpButtonOpensTheFirstSheet) {
   click("LBL_Ayuda_Cerca");
   book().showFirstSheet();
   EXPECT_EQ(sheetName(), QStringLiteral("TAB_Ayuda_Inicio"));
-  if (!window->handlers().contains(QStringLiteral("BTNUtilidades_AyudaClick")))
-    GTEST_SKIP() << "the help button is not in this window yet";
+  ASSERT_TRUE(window->handlers().contains(QStringLiteral("BTNUtilidades_AyudaClick")));
   for (const bool byKey : {false, true}) {
     window->PAGE_Miravanta->setPageIndex(0);
     book().BOOK_Ayuda->setPageIndex(5);
     if (byKey)
       release(Qt::Key_A);
     else
-      window->runHandler(QStringLiteral("BTNUtilidades_AyudaClick"));
+      EXPECT_TRUE(window->handlers().run(QStringLiteral("BTNUtilidades_AyudaClick")));
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(sheet(), 0) << (byKey ? "key A" : "help button");
   }
@@ -193,7 +165,7 @@ TEST_F(HelpBookTest, TheHiddenZonesStepTheBook) {
   };
   for (const auto& c : cases) {
     book().BOOK_Ayuda->setPageIndex(c.from);
-    EXPECT_TRUE(window->runHandler(QString::fromLatin1(c.handler)));
+    EXPECT_TRUE(window->handlers().run(QString::fromLatin1(c.handler)));
     EXPECT_EQ(sheet(), c.to) << c.handler << " from " << c.from;
   }
 }
@@ -208,7 +180,7 @@ TEST_F(HelpBookTest, SpanishAgainAfterEnglish) {
 }
 
 TEST_F(HelpBookTest, AnIndexOutsideTheLanguagesKeepsTheDesignTexts) {
-  start(0);
+  startIn(0);
   EXPECT_EQ(text("LBL_Ayuda_Amsler"), QStringLiteral("Ayuda_Amsler"));
   EXPECT_EQ(text("LBL_AYUDA_PASOS_TamanoOptotipo"), QStringLiteral("Elije el Tamañodel Optotipo"));
   EXPECT_EQ(text("LBL_AYUDA_NAVEGACION_03_BarraNavegacion"), QStringLiteral("Botones de la Barra de Navegaciój"));
@@ -219,11 +191,11 @@ TEST_F(HelpBookTest, AnIndexOutsideTheLanguagesKeepsTheDesignTexts) {
 // A switch made while another page shows sizes the labels when the help
 // page comes to show.
 TEST_F(HelpBookTest, LabelsTakeTheirTextsSizeWhenTheHelpPageShows) {
-  start(4);
+  startIn(4);
   window->GLO.GLO_Idioma_Activo = 7;
   window->Inicializar_Idioma();
   window->PAGE_Miravanta->setPageIndex(1);
-  const auto styles = helpLabelStyles();
+  const auto styles = helpLabels();
   for (std::size_t i = 0; i < styles.size(); ++i)
     if (styles[i].kind == HelpLabelKind::Plain)
       EXPECT_EQ(book().sheetLabels[i]->size(), book().sheetLabels[i]->sizeHint()) << styles[i].name;
@@ -232,7 +204,7 @@ TEST_F(HelpBookTest, LabelsTakeTheirTextsSizeWhenTheHelpPageShows) {
 // In every language each sheet label stays on its sheet, shows its whole
 // text, and covers no other label; each tab label shows its whole text.
 TEST_F(HelpBookTest, LabelsKeepToTheirRoomInEveryLanguage) {
-  const auto styles = helpLabelStyles();
+  const auto styles = helpLabels();
   window->PAGE_Miravanta->setPageIndex(1);
   for (int language = 1; language <= kLanguageCount; ++language) {
     switchTo(language);

@@ -14,8 +14,7 @@
 #include "platform/controls.h"
 #include "platform/handler_registry.h"
 #include "platform/popup_notifier.h"
-#include "test_support.h"
-#include "window/main_window.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -95,6 +94,7 @@ TEST_F(LanguageGroup, DesignOfTheGroup) {
   EXPECT_EQ(group.LBL_Configuracion_Idioma->pos(), QPoint(24, 64));
   EXPECT_EQ(group.LBL_Configuracion_Idioma->font().pixelSize(), 19);
   EXPECT_TRUE(group.LBL_Configuracion_Idioma->font().bold());
+  EXPECT_EQ(textColour(*group.LBL_Configuracion_Idioma), QColor(0x80, 0x00, 0x00));  // maroon
   EXPECT_EQ(group.BTN_Configuracion_Idioma->geometry(), QRect(1160, 64, 64, 64));
   EXPECT_EQ(group.LBL_Idioma_Guardado->geometry(), QRect(736, 118, 338, 15));
   EXPECT_EQ(group.GLO_Idioma_Seleccionado, 0);
@@ -177,16 +177,11 @@ TEST_F(LanguageGroup, AFailedWriteSaysTheLanguageIsActiveButNotSaved) {
 }
 
 // The same on the real window, with its own language switch.
-class LanguageOnTheWindow : public ::testing::Test {
+class LanguageOnTheWindow : public WindowFixture {
  protected:
-  ScopedWorkingDirectory dir;
-  std::unique_ptr<TFRM_MiravantaVision> window;
   LanguageChoice& group() const { return window->languageChoice(); }
 
-  void startIn(int language) {
-    dir.writeFile(kConfigFileName, savedLanguageFile(language));
-    window = std::make_unique<TFRM_MiravantaVision>();
-  }
+  void startIn(int language) { start(savedLanguageFile(language)); }
   QStringList items() const {
     QStringList captions;
     for (int i = 0; i < group().LST_Configuracion_Idioma->count(); ++i)
@@ -203,7 +198,7 @@ TEST_F(LanguageOnTheWindow, EnglishAtStartThenTheThirdItemSaved) {
   EXPECT_EQ(group().LBL_Configuracion_Idioma->text(), QStringLiteral("Español"));
 
   group().LST_Configuracion_Idioma->item(2)->setSelected(true);
-  window->runHandler("BTN_Configuracion_IdiomaClick");
+  window->handlers().run("BTN_Configuracion_IdiomaClick");
   EXPECT_EQ(window->GLO.GLO_Idioma_Activo, 3);
   EXPECT_EQ(group().LBL_Configuracion_Idioma->text(), QStringLiteral("Français"));
   EXPECT_EQ(items()[2], QStringLiteral("Français"));
@@ -216,7 +211,7 @@ TEST_F(LanguageOnTheWindow, EnglishAtStartThenTheThirdItemSaved) {
 
 TEST_F(LanguageOnTheWindow, TheOtherSavesShowTheActiveLanguagesMessage) {
   startIn(2);
-  window->runHandler("BTN_Configuracion_Optotipos_GrabaClick");
+  window->handlers().run("BTN_Configuracion_Optotipos_GrabaClick");
   EXPECT_EQ(window->findChild<QLabel*>("LBL_Optotipo_Guardado")->text(), QStringLiteral("Data Saved correctly"));
 }
 

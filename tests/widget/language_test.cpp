@@ -13,8 +13,7 @@
 #include "languages/text_table.h"
 #include "platform/controls.h"
 #include "platform/page_control.h"
-#include "test_support.h"
-#include "window/main_window.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -38,14 +37,10 @@ QString expected(const char* text, const TextRow& row) {
   return value;
 }
 
-class LanguageTest : public ::testing::Test {
+class LanguageTest : public WindowFixture {
  protected:
   // A start with the screen data saved once, so the file's language holds.
-  void start(int language) {
-    dir.writeFile(QString::fromLatin1(kConfigFileName), savedLanguageFile(language));
-    window = std::make_unique<TFRM_MiravantaVision>();
-  }
-  QWidget* control(const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); }
+  void startIn(int language) { start(savedLanguageFile(language)); }
   QString text(const char* name, TextKind kind = TextKind::Caption) {
     return shown(control(name), TextRow{name, kind, 0, {}});
   }
@@ -58,14 +53,11 @@ class LanguageTest : public ::testing::Test {
       EXPECT_EQ(shown(c, row), expected(want, row)) << row.target << " in language " << language;
     }
   }
-
-  ScopedWorkingDirectory dir;
-  std::unique_ptr<TFRM_MiravantaVision> window;
 };
 
 TEST_F(LanguageTest, AStartInEachLanguageShowsItsTexts) {
   for (int language = 1; language <= kLanguageCount; ++language) {
-    start(language);
+    startIn(language);
     expectEveryRow(language);
     EXPECT_EQ(window->GLO_Mensaje_Salvado, QString::fromUtf8(savedDataMessage(language)));
     EXPECT_EQ(window->about().Notebook_Autor->pageIndex(), language - 1);
@@ -94,13 +86,13 @@ TEST_F(LanguageTest, LiteralTextsOfTheirLanguage) {
       {2, "LBL_Autor", TextKind::Caption, "Author"},
   };
   for (const auto& c : cases) {
-    start(c.language);
+    startIn(c.language);
     EXPECT_EQ(text(c.control, c.kind), QString::fromUtf8(c.text)) << c.control << " in " << c.language;
   }
 }
 
 TEST_F(LanguageTest, ArabicThenSpanishLeavesNoArabic) {
-  start(9);
+  startIn(9);
   window->GLO.GLO_Idioma_Activo = 1;
   window->Inicializar_Idioma();
   expectEveryRow(1);
@@ -111,7 +103,7 @@ TEST_F(LanguageTest, ArabicThenSpanishLeavesNoArabic) {
 }
 
 TEST_F(LanguageTest, TheSameLanguageTwiceChangesNothing) {
-  start(4);
+  startIn(4);
   window->Inicializar_Idioma();
   expectEveryRow(4);
   EXPECT_EQ(window->about().Notebook_Autor->pageIndex(), 3);
@@ -120,7 +112,7 @@ TEST_F(LanguageTest, TheSameLanguageTwiceChangesNothing) {
 TEST_F(LanguageTest, AnIndexOutsideTheLanguagesKeepsTheDesignTexts) {
   // 0 hides every profile; 10 leaves the notebook on the Spanish one.
   for (const auto [language, page] : {std::pair{0, -1}, std::pair{10, 0}}) {
-    start(language);
+    startIn(language);
     expectEveryRow(0);
     EXPECT_EQ(text("LBL_INICIO_Tamano"), QStringLiteral("Tamaños de Optotipo"));
     EXPECT_EQ(text("LBL_Optotipos_Marquez"), QStringLiteral("Marquez"));
@@ -132,7 +124,7 @@ TEST_F(LanguageTest, AnIndexOutsideTheLanguagesKeepsTheDesignTexts) {
 }
 
 TEST_F(LanguageTest, AChosenFamilyStaysMarkedAcrossASwitch) {
-  start(1);
+  startIn(1);
   window->chooseFamily(6);
   window->GLO.GLO_Idioma_Activo = 7;
   window->Inicializar_Idioma();
@@ -146,7 +138,7 @@ TEST_F(LanguageTest, TheAboutPageShowsTheActiveLanguagesProfile) {
     const char* word;  // a word the profile of that language holds
   } cases[] = {{1, "desarrollado"}, {3, "Développé"}, {7, "разработана"}, {9, "تطوير"}};
   for (const auto& c : cases) {
-    start(c.language);
+    startIn(c.language);
     const PageControl* notebook = window->about().Notebook_Autor;
     const auto* profile = notebook->activePage()->findChild<QTextBrowser*>();
     ASSERT_NE(profile, nullptr);

@@ -7,36 +7,39 @@
 #include "accessories/duochrome_page.h"
 #include "charts/chart_lines.h"
 #include "charts/line_pages.h"
-#include "test_support.h"
 #include "platform/controls.h"
 #include "platform/image_list_picture.h"
-#include "window/main_window.h"
 #include "platform/page_control.h"
+#include "window_fixture.h"
 
 namespace {
 
-QByteArray savedScreen(int distance, const char* ratio) {
-  return QByteArray("[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Resolucion_V=1080\n"
-                    "GLO_PANTALLA_Tamano_H=550\nGLO_PANTALLA_Tamano_V=320\nGLO_PANTALLA_Pixel_milimetro=") +
-         ratio + "\nGLO_Distancia_Exploracion=" + QByteArray::number(distance) +
-         "\n[Configuracion]\nGLO_Primera_Vez=1\n";
-}
-
-struct Started {
-  explicit Started(const QByteArray& ini) {
-    dir.writeFile(kConfigFileName, ini);
-    window = std::make_unique<TFRM_MiravantaVision>();
-  }
-  ScopedWorkingDirectory dir;
-  std::unique_ptr<TFRM_MiravantaVision> window;
+// The four captions of each line, LogMAR, efficiency, decimal and 5-metre, as
+// the line table gives them.
+const char* const kCaptions[14][4] = {
+    {"1.3", "10%", "0.05", "5/100"},  {"1.0", "20%", "0.10", "5/50"},   {"0.9", "30%", "0.125", "5/40"},
+    {"0.8", "40%", "0.16", "5/30"},   {"0.7", "50%", "0.20", "5/25"},   {"0.6", "60%", "0.25", "5/20"},
+    {"0.5", "65%", "0.32", "5/15"},   {"0.4", "75%", "0.40", "5/12"},   {"0.3", "85%", "0.50", "5/10"},
+    {"0.2", "90%", "0.63", "5/7.9"},  {"0.1", "95%", "0.80", "5/6.25"}, {"0", "100%", "1.0", "5/5"},
+    {"-0.1", "100%", "1.25", "5/4"},  {"-0.2", "100%", "1.6", "5/3.1"},
 };
 
-TEST(LineLayout, EveryLineOfTheWorkedExample) {
-  Started s(savedScreen(2500, "3.49090909957886"));
+void expectCaptions(const LinePage& p, int number) {
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(p.captions[i]->text(), QString::fromUtf8(kCaptions[number - 1][i]))
+        << "line " << number << " caption " << i;
+}
+
+using LineLayout = WindowFixture;
+using DuochromeLayout = WindowFixture;
+using AmslerLayout = WindowFixture;
+using Layout = WindowFixture;
+
+TEST_F(LineLayout, EveryLineOfTheWorkedExample) {
+  start(savedScreenFile());
   for (const ExampleLine& e : kExampleLines) {
     SCOPED_TRACE(e.number);
-    const ChartLine& line = chartLine(e.number);
-    const LinePage& p = s.window->linePages().page(e.number);
+    const LinePage& p = window->linePages().page(e.number);
     const int h = e.height;
     EXPECT_EQ(p.grid->geometry(), QRect(e.left, e.top, e.width, h));
     ASSERT_EQ(static_cast<int>(p.cells.size()), e.cells);
@@ -50,22 +53,21 @@ TEST(LineLayout, EveryLineOfTheWorkedExample) {
     EXPECT_EQ(p.rightBox->geometry(), QRect(0, 327, 130, 74));
     EXPECT_EQ(p.captions[0]->geometry(), QRect(0, 0, 130, 33));
     EXPECT_EQ(p.captions[1]->geometry(), QRect(0, 41, 130, 33));
-    EXPECT_EQ(p.captions[0]->text(), QString::fromUtf8(line.logMarCaption));
-    EXPECT_EQ(p.captions[3]->text(), QString::fromUtf8(line.fiveMetreCaption));
+    expectCaptions(p, e.number);
   }
   // Line 5: seven 64-px cells in a 447-px grid overrun it by one pixel.
-  const LinePage& five = s.window->linePages().page(5);
+  const LinePage& five = window->linePages().page(5);
   EXPECT_EQ(five.cells.back()->geometry().right() + 1 - five.grid->width(), 1);
 }
 
-TEST(LineLayout, CellsCarryTheirNames) {
-  Started s(savedScreen(2500, "3.49090909957886"));
+TEST_F(LineLayout, CellsCarryTheirNames) {
+  start(savedScreenFile());
   for (const char* name : {"EspacioVacio_P002_L01_3", "Optotipo_EspacioVacio_P004_L01_01",
                            "Optotipo_P001_L01_01", "EspacioVacio_P014_L01_06",
                            "Optotipo_Imagen_P001_L001_01", "Optotipo_Imagen_P007_L01_04",
                            "LBL_NotacionDistancia_P012_L01", "Datos_P004_L01_DE"})
-    EXPECT_NE(s.window->findChild<QWidget*>(name), nullptr) << name;
-  auto* picture = s.window->findChild<ImageListPicture*>("Optotipo_Imagen_P007_L01_04");
+    EXPECT_NE(window->findChild<QWidget*>(name), nullptr) << name;
+  auto* picture = window->findChild<ImageListPicture*>("Optotipo_Imagen_P007_L01_04");
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->parentWidget()->objectName(), QStringLiteral("Optotipo_EspacioVacio_P007_L01_04"));
   EXPECT_EQ(picture->geometry(), QRect(0, 0, 40, 40));
@@ -73,7 +75,7 @@ TEST(LineLayout, CellsCarryTheirNames) {
 
 // The stored form's names differ from line to line, and the pictures of
 // lines 0.8 and 0.2 are disabled.
-TEST(LineLayout, EachLinesCellsAsStored) {
+TEST_F(LineLayout, EachLinesCellsAsStored) {
   const struct {
     const char* firstOptotype;
     const char* closing;
@@ -94,10 +96,10 @@ TEST(LineLayout, EachLinesCellsAsStored) {
       {"Optotipo_EspacioVacio_P013_L01_01", "EspacioVacio_P013_L01_06", true},
       {"Optotipo_EspacioVacio_P014_L01_01", "EspacioVacio_P014_L01_06", true},
   };
-  Started s(savedScreen(2500, "3.49090909957886"));
+  start(savedScreenFile(2500));
   for (int number = 1; number <= kLineCount; ++number) {
     SCOPED_TRACE(number);
-    const LinePage& p = s.window->linePages().page(number);
+    const LinePage& p = window->linePages().page(number);
     EXPECT_EQ(p.cells[1]->objectName(), QString::fromLatin1(lines[number - 1].firstOptotype));
     EXPECT_EQ(p.cells.back()->objectName(), QString::fromLatin1(lines[number - 1].closing));
     const auto pictures = p.grid->findChildren<ImageListPicture*>();
@@ -107,24 +109,24 @@ TEST(LineLayout, EachLinesCellsAsStored) {
   }
 }
 
-TEST(LineLayout, LineLargerThanThePageGetsNegativePlace) {
-  Started s(savedScreen(25000, "3.49090909957886"));
+TEST_F(LineLayout, LineLargerThanThePageGetsNegativePlace) {
+  start(savedScreenFile(25000));
   // 2647 px optotypes in a grid of 7943 px: centred, it overhangs every edge.
-  EXPECT_EQ(s.window->linePages().page(1).grid->geometry(), QRect(-3332, -956, 7943, 2647));
+  EXPECT_EQ(window->linePages().page(1).grid->geometry(), QRect(-3332, -956, 7943, 2647));
 }
 
-TEST(LineLayout, NothingToDrawGivesEmptyLinesAndKeepsCaptions) {
-  Started s(savedScreen(0, "3.49090909957886"));
-  for (const ChartLine& line : OPT_Lineas) {
-    const LinePage& p = s.window->linePages().page(line.number);
+TEST_F(LineLayout, NothingToDrawGivesEmptyLinesAndKeepsCaptions) {
+  start(savedScreenFile(0));
+  for (int number = 1; number <= kLineCount; ++number) {
+    const LinePage& p = window->linePages().page(number);
     EXPECT_EQ(p.grid->height(), 0);
-    EXPECT_EQ(p.captions[2]->text(), QString::fromUtf8(line.decimalCaption));
+    expectCaptions(p, number);
   }
 }
 
-TEST(DuochromeLayout, LinesAndHalvesOfTheExample) {
-  Started s(savedScreen(2500, "3.49090909957886"));
-  const DuochromePage& d = s.window->duochrome();
+TEST_F(DuochromeLayout, LinesAndHalvesOfTheExample) {
+  start(savedScreenFile());
+  const DuochromePage& d = window->duochrome();
   EXPECT_EQ(d.line(0)->geometry(), QRect(516, 172, 238, 20));
   EXPECT_EQ(d.line(1)->geometry(), QRect(540, 356, 191, 16));
   EXPECT_EQ(d.line(2)->geometry(), QRect(558, 540, 156, 13));
@@ -139,7 +141,7 @@ TEST(DuochromeLayout, LinesAndHalvesOfTheExample) {
   EXPECT_EQ(cells[6]->color(), QColor(0xFF, 0, 0));
 }
 
-TEST(AmslerLayout, PanelsAndPicturesPerRatio) {
+TEST_F(AmslerLayout, PanelsAndPicturesPerRatio) {
   struct Case {
     const char* ratio;
     int panelWidth, panelHeight, side;
@@ -149,8 +151,8 @@ TEST(AmslerLayout, PanelsAndPicturesPerRatio) {
                {"5", 500, 564, 500, 386, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ratio);
-    Started s(savedScreen(2500, c.ratio));
-    for (const AmslerPage* page : {&s.window->amsler().grid(), &s.window->amsler().scotoma()}) {
+    start(savedScreenFile(2500, c.ratio));
+    for (const AmslerPage* page : {&window->amsler().grid(), &window->amsler().scotoma()}) {
       EXPECT_EQ(page->panel->geometry(), QRect(c.panelLeft, 40, c.panelWidth, c.panelHeight));
       for (QWidget* picture : page->pictures)
         EXPECT_EQ(picture->geometry(), QRect(c.pictureLeft, 0, c.side, c.side));
@@ -162,26 +164,26 @@ TEST(AmslerLayout, PanelsAndPicturesPerRatio) {
   }
 }
 
-TEST(Layout, ResizeMovesGridsAndAmslerButNotDuochrome) {
-  Started s(savedScreen(2500, "3.49090909957886"));
-  const QRect duo = s.window->duochrome().line(0)->geometry();
-  const QRect green = s.window->duochrome().green()->geometry();
-  ASSERT_TRUE(resizeShownWindow(*s.window, 1480, 900));
-  const LinePage& nine = s.window->linePages().page(9);
+TEST_F(Layout, ResizeMovesGridsAndAmslerButNotDuochrome) {
+  start(savedScreenFile());
+  const QRect duo = window->duochrome().line(0)->geometry();
+  const QRect green = window->duochrome().green()->geometry();
+  ASSERT_TRUE(resizeShownWindow(*window, 1480, 900));
+  const LinePage& nine = window->linePages().page(9);
   // The 281 × 25 grid in a 1480 × 836 page control, the 74-px box in an
   // 828-px strip, the 400-px panel in a 1472-px page.
   EXPECT_EQ(nine.grid->pos(), QPoint(600, 406));
   EXPECT_EQ(nine.leftBox->y(), 377);
-  EXPECT_EQ(s.window->amsler().grid().panel->x(), 536);
-  EXPECT_EQ(s.window->duochrome().line(0)->geometry(), duo);
-  EXPECT_EQ(s.window->duochrome().green()->width(), green.width());
+  EXPECT_EQ(window->amsler().grid().panel->x(), 536);
+  EXPECT_EQ(window->duochrome().line(0)->geometry(), duo);
+  EXPECT_EQ(window->duochrome().green()->width(), green.width());
 }
 
-TEST(Layout, TwoStartsGiveTheSameGeometry) {
-  auto geometry = [] {
-    Started s(savedScreen(2500, "3.49090909957886"));
+TEST_F(Layout, TwoStartsGiveTheSameGeometry) {
+  auto geometry = [this] {
+    start(savedScreenFile());
     QList<QPair<QString, QRect>> all;
-    for (QWidget* w : s.window->findChildren<QWidget*>()) all.append({w->objectName(), w->geometry()});
+    for (QWidget* w : window->findChildren<QWidget*>()) all.append({w->objectName(), w->geometry()});
     return all;
   };
   EXPECT_EQ(geometry(), geometry());

@@ -13,8 +13,7 @@
 #include "navigation/page_indicators.h"
 #include "navigation/page_table.h"
 #include "platform/page_control.h"
-#include "test_support.h"
-#include "window/main_window.h"
+#include "window_fixture.h"
 
 #ifndef MIRAVANTA_MONKEY_EVENTS
 #define MIRAVANTA_MONKEY_EVENTS 100000
@@ -76,24 +75,16 @@ class Monkey {
  private:
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   int page() const { return window_.PAGE_Miravanta->pageIndex(); }
-  std::array<bool, kPageCount> lit() const { return window_.indicators().lit(); }
-  static std::array<bool, kPageCount> only(int pageIndex) {
-    std::array<bool, kPageCount> one{};
-    one[pageIndex] = true;
-    return one;
-  }
+  std::vector<int> lit() const { return litIndicators(window_.indicators()); }
+  // The indicator of that page alone.
+  static std::vector<int> only(int pageIndex) { return {pageIndex + 1}; }
 
   bool keyRelease() {
     const Key& k = keys()[pick(static_cast<int>(keys().size()))];
     const Qt::KeyboardModifiers modifiers = k.modifiers | kModifiers[pick(4)];
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window_;
     // Printable keys carry their character, so an edit with the focus types it.
     const bool printable = k.key >= 0x20 && k.key < 0x7F && !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
-    const QString text = printable ? QString(QChar(k.key)).toLower() : QString();
-    QKeyEvent press(QEvent::KeyPress, k.key, modifiers, k.scanCode, 0, 0, text);
-    QKeyEvent release(QEvent::KeyRelease, k.key, modifiers, k.scanCode, 0, 0, text);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
+    pressAndRelease(window_, k.key, modifiers, k.scanCode, printable ? QString(QChar(k.key)).toLower() : QString());
     stale_ = false;
     const int p = page();
     EXPECT_TRUE(p >= 0 && p < kPageCount) << "key " << std::hex << k.key;
@@ -148,19 +139,19 @@ class Monkey {
   bool stale_ = false;  // the indicators show the page left by the back-to-home picture
 };
 
-TEST(MonkeyTest, RandomKeysAndClicksKeepOnePageAndItsIndicator) {
-  ScopedWorkingDirectory dir;
-  TFRM_MiravantaVision window;
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  Monkey monkey(window);
+using MonkeyTest = WindowFixture;
+
+TEST_F(MonkeyTest, RandomKeysAndClicksKeepOnePageAndItsIndicator) {
+  start();
+  showWindow();
+  Monkey monkey(*window);
   const int events = MIRAVANTA_MONKEY_EVENTS;
-  const auto start = std::chrono::steady_clock::now();
+  const auto began = std::chrono::steady_clock::now();
   int done = 0;
   while (done < events && monkey.step()) ++done;
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
   EXPECT_EQ(done, events) << "stopped at the first failed check";
-  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(std::count(monkey.visited.begin(), monkey.visited.end(), true), kPageCount) << "pages the run reached";
   std::cout << "monkey: " << done << " events in " << took.count() << " s, " << done / took.count()
             << " events/s; " << monkey.pageChanges << " page changes, " << monkey.backHomeClicks

@@ -14,47 +14,15 @@
 #include "platform/controls.h"
 #include "platform/handler_registry.h"
 #include "platform/page_control.h"
-#include "test_support.h"
-#include "window/main_window.h"
+#include "window_fixture.h"
 
 namespace {
 
-class NavigationTest : public ::testing::Test {
+class NavigationTest : public WindowFixture {
  protected:
-  ScopedWorkingDirectory dir;
-  std::unique_ptr<TFRM_MiravantaVision> window = std::make_unique<TFRM_MiravantaVision>();
-
   void SetUp() override {
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  }
-
-  QWidget* control(const char* name) const {
-    auto* w = window->findChild<QWidget*>(QString::fromLatin1(name));
-    if (!w) ADD_FAILURE() << "no control named " << name;
-    return w;
-  }
-  int page() const { return window->PAGE_Miravanta->pageIndex(); }
-  void showPage(int index) {
-    window->PAGE_Miravanta->setPageIndex(index);
-    window->Barra_Navegacion_Inferior_QuitaColores();
-    window->Barra_Navegacion_inferior_PoneColores();
-  }
-  std::vector<int> lit() const { return ::litIndicators(window->indicators()); }
-  // A click where the user would make it: through the window, landing on
-  // whatever control is topmost at that point.
-  void clickAt(const char* name, QPoint local) {
-    QWidget* c = control(name);
-    ASSERT_TRUE(c && c->isVisible()) << name;
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, c->mapTo(window.get(), local));
-  }
-  void clickMiddle(const char* name) {
-    QWidget* c = control(name);
-    ASSERT_TRUE(c);
-    clickAt(name, c->rect().center());
-  }
-  void release(int key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+    start();
+    showWindow();
   }
 };
 
@@ -94,11 +62,11 @@ constexpr StripCase kStripCases[] = {
 TEST_F(NavigationTest, EachStripLeadsWhereItsTableSays) {
   for (const StripCase& c : kStripCases) {
     SCOPED_TRACE(c.control);
-    showPage(c.from);
+    openPage(c.from);
     window->indicators().clearAll();
     window->indicators().light(1);  // a stale mark, to see the strip relight
     const bool box = QByteArray(c.control).startsWith("Datos_");
-    clickAt(c.control, box ? QPoint(65, 36) : QPoint(20, 20));
+    clickAt(control(c.control), box ? QPoint(65, 36) : QPoint(20, 20));
     EXPECT_EQ(page(), c.to);
     EXPECT_EQ(lit(), std::vector<int>{c.to + 1});
   }
@@ -118,17 +86,17 @@ TEST_F(NavigationTest, OnTheDataBoxPagesOnlyTheBandGoesOn) {
   };
   for (const auto& p : pages) {
     SCOPED_TRACE(p.box);
-    showPage(p.from);
-    for (const QPoint at : {QPoint(20, 20), QPoint(120, 700)}) clickAt(p.strip, at);
-    clickMiddle(p.upperLabel);
-    clickMiddle(p.lowerLabel);
+    openPage(p.from);
+    for (const QPoint at : {QPoint(20, 20), QPoint(120, 700)}) clickAt(control(p.strip), at);
+    clickAt(control(p.upperLabel));
+    clickAt(control(p.lowerLabel));
     EXPECT_EQ(page(), p.from);
     EXPECT_EQ(lit(), std::vector<int>{p.from + 1});
     // The band is 8 px high, from 33 to 40 in the box.
     for (const int y : {33, 40}) {
-      showPage(p.from);
+      openPage(p.from);
       ASSERT_EQ(window->childAt(control(p.box)->mapTo(window.get(), QPoint(5, y))), control(p.box));
-      clickAt(p.box, QPoint(5, y));
+      clickAt(control(p.box), QPoint(5, y));
       EXPECT_EQ(page(), p.from + 1) << "y " << y;
     }
   }
@@ -146,9 +114,9 @@ TEST_F(NavigationTest, OtherDataBoxesAndTheirLabelsTakeNoClick) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
-    showPage(c.page);
-    clickAt(c.box, QPoint(5, 36));
-    clickMiddle(c.label);
+    openPage(c.page);
+    clickAt(control(c.box), QPoint(5, 36));
+    clickAt(control(c.label));
     EXPECT_EQ(page(), c.page);
     EXPECT_EQ(lit(), std::vector<int>{c.page + 1});
   }
@@ -205,8 +173,8 @@ TEST_F(NavigationTest, EachBarButtonOpensItsPageAndLightsItsIndicator) {
   int from = 12;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
-    showPage(from);
-    clickMiddle(c.button);
+    openPage(from);
+    clickAt(control(c.button));
     EXPECT_EQ(page(), c.page);
     EXPECT_EQ(lit(), std::vector<int>{c.page + 1});
     from = c.page;
@@ -215,8 +183,8 @@ TEST_F(NavigationTest, EachBarButtonOpensItsPageAndLightsItsIndicator) {
 
 TEST_F(NavigationTest, TheConfigurationButtonFromEveryPage) {
   for (int from = 0; from < kPageCount; ++from) {
-    showPage(from);
-    clickMiddle("BTN_Navegacion_Configuracion");
+    openPage(from);
+    clickAt(control("BTN_Navegacion_Configuracion"));
     EXPECT_EQ(page(), 3) << "from " << from;
     EXPECT_EQ(lit(), std::vector<int>{4}) << "from " << from;
   }
@@ -228,8 +196,8 @@ TEST_F(NavigationTest, UtilityIconsOpenTheirPages) {
     int page;
   } cases[] = {{"BTNUtilidades_Ayuda", 1}, {"BTN_Utilidades_Acerca", 2}, {"BTN_Utilidades_Configuracion", 3}};
   for (const auto& c : cases) {
-    showPage(page::Inicio);
-    clickMiddle(c.icon);
+    openPage(page::Inicio);
+    clickAt(control(c.icon));
     EXPECT_EQ(page(), c.page) << c.icon;
     EXPECT_EQ(lit(), std::vector<int>{c.page + 1}) << c.icon;
   }
@@ -237,8 +205,8 @@ TEST_F(NavigationTest, UtilityIconsOpenTheirPages) {
 
 TEST_F(NavigationTest, BackHomeChangesThePageAndLightsNothing) {
   for (const int from : {1, 10, 25}) {
-    showPage(from);
-    clickMiddle("BTN_VolverInicio_Ayuda");
+    openPage(from);
+    clickAt(control("BTN_VolverInicio_Ayuda"));
     EXPECT_EQ(page(), 0);
     EXPECT_EQ(lit(), std::vector<int>{from + 1});
   }
@@ -257,7 +225,7 @@ TEST_F(NavigationTest, LetterKeysWhateverTheModifiers) {
       {Qt::Key_A, Qt::ShiftModifier, 1}, {Qt::Key_A, Qt::ControlModifier, 1}, {Qt::Key_D, Qt::AltModifier, 3},
   };
   for (const auto& c : cases) {
-    showPage(10);
+    openPage(10);
     release(c.key, c.modifiers);
     EXPECT_EQ(page(), c.page) << "key " << std::hex << c.key << " modifiers " << c.modifiers;
     EXPECT_EQ(lit(), std::vector<int>{c.page + 1});
@@ -276,12 +244,12 @@ class ClosingTest : public NavigationTest {
 };
 
 TEST_F(ClosingTest, TheExitIconClosesAtOnce) {
-  clickMiddle("BTN_Salir");
+  clickAt(control("BTN_Salir"));
   expectClosedQuietly();
 }
 
 TEST_F(ClosingTest, ZClosesFromAnyPageAndStillRelights) {
-  showPage(20);
+  openPage(20);
   window->indicators().clearAll();
   release(Qt::Key_Z, Qt::ShiftModifier);
   expectClosedQuietly();
@@ -289,18 +257,15 @@ TEST_F(ClosingTest, ZClosesFromAnyPageAndStillRelights) {
 }
 
 TEST_F(ClosingTest, ZOnAWindowThatDeletesItselfOnClose) {
-  showPage(12);
+  openPage(12);
   window->indicators().clearAll();
   window->setAttribute(Qt::WA_DeleteOnClose);
   QPointer<TFRM_MiravantaVision> closing = window.release();
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier);
-  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier);
-  QApplication::sendEvent(closing, &press);
-  QApplication::sendEvent(closing, &up);
+  pressAndRelease(*closing, Qt::Key_Z);
   // Closed, relit, and deleted only once the event loop takes over.
   ASSERT_FALSE(closing.isNull());
   EXPECT_FALSE(closing->isVisible());
-  EXPECT_TRUE(closing->indicators().lit()[12]);
+  EXPECT_EQ(::litIndicators(closing->indicators()), std::vector<int>{13});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(closing.isNull());
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());

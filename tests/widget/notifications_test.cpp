@@ -22,12 +22,12 @@ class Notices : public ConfigurationFixture {
   QLabel* languageSaved() const { return window->languageChoice().LBL_Idioma_Guardado; }
   bool timerRunning() const { return window->notifications().Timer_Notificaciones.isEnabled(); }
   void saveScreen() {
-    window->runHandler("CNFG_Pantalla_Toma_ResolucionExecute");
-    window->runHandler("BTN_Configuracion_Pantalla_GrabaClick");
+    window->handlers().run("CNFG_Pantalla_Toma_ResolucionExecute");
+    window->handlers().run("BTN_Configuracion_Pantalla_GrabaClick");
   }
   void warn() {
     page().screen.EDIT_Pantalla_Tamano_Horizontal->clear();
-    window->runHandler("CNFG_Pantalla_Toma_ResolucionExecute");
+    window->handlers().run("CNFG_Pantalla_Toma_ResolucionExecute");
   }
 };
 
@@ -57,7 +57,7 @@ TEST_F(Notices, ASecondSaveDoesNotRestartThePeriod) {
   clock.advance(3000);
   saveScreen();
   clock.advance(2000);
-  window->runHandler("BTN_Configuracion_Optotipos_GrabaClick");
+  window->handlers().run("BTN_Configuracion_Optotipos_GrabaClick");
   EXPECT_EQ(optotypeSaved()->text(), QStringLiteral("Datos Salvados correctamente"));
   clock.advance(999);
   EXPECT_FALSE(screenSaved()->text().isEmpty());
@@ -69,7 +69,7 @@ TEST_F(Notices, ASecondSaveDoesNotRestartThePeriod) {
 
 TEST_F(Notices, AWarningAndASaveGoTogether) {
   clock.advance(3000);
-  window->runHandler("BTN_Configuracion_IdiomaClick");
+  window->handlers().run("BTN_Configuracion_IdiomaClick");
   clock.advance(1500);
   warn();
   EXPECT_TRUE(popupShown());
@@ -82,7 +82,7 @@ TEST_F(Notices, AWarningAndASaveGoTogether) {
 TEST_F(Notices, TheTickClearsEveryLabelWhateverSetIt) {
   clock.advance(3000);
   for (QLabel* label : {screenSaved(), optotypeSaved(), languageSaved()}) label->setText(QStringLiteral("x"));
-  window->runHandler("Timer_NotificacionesTimer");
+  window->handlers().run("Timer_NotificacionesTimer");
   for (QLabel* label : {screenSaved(), optotypeSaved(), languageSaved()})
     EXPECT_TRUE(label->text().isEmpty()) << label->objectName().toStdString();
 }
@@ -118,7 +118,7 @@ TEST_F(Notices, AClickAnywhereHidesThePopup) {
 }
 
 TEST_F(Notices, ThePopupLeavesTheFocusAndTheKeysToTheWindow) {
-  showPage();
+  showConfigurationPage();
   QLineEdit* distance = page().screen.EDIT_Pantalla_Distancia_Exploracion;
   distance->setFocus();
   ASSERT_TRUE(distance->hasFocus());

@@ -10,10 +10,6 @@
 
 namespace {
 
-const char kSavedScreen[] =
-    "[Pantalla]\nGLO_PANTALLA_Pixel_milimetro=3.5\nGLO_Distancia_Exploracion=2500\n"
-    "[Configuracion]\nGLO_Primera_Vez=1\n";
-
 const char* const kChooserLabels[] = {
     "LBL_Optotipos_Wecker1",  "LBL_Optotipos_Rasquin1",   "LBL_Optotipos_Marquez1", "LBL_Optotipos_PalomarC1",
     "LBL_Optotipos_Numerico1", "LBL_Optotipos_Snellen1",  "LBL_Optotipos_Sloam1",   "LBL_Optotipos_Casanovas1",
@@ -36,23 +32,21 @@ class DefaultOptotype : public ConfigurationFixture {
 
 TEST_F(DefaultOptotype, TheStartMarksTheSavedFamily) {
   struct Case {
-    const char* family;  // nullptr: no line
+    int family;  // −1: no line
     std::vector<QString> marked;
   } cases[] = {
-      {"6", {"LBL_Optotipos_Snellen1"}}, {"11", {"LBL_Optotipos_Colores1"}}, {nullptr, {"LBL_Optotipos_Wecker1"}},
-      {"0", {}},                          {"12", {}},
+      {6, {"LBL_Optotipos_Snellen1"}}, {11, {"LBL_Optotipos_Colores1"}}, {-1, {"LBL_Optotipos_Wecker1"}},
+      {0, {}},                          {12, {}},
   };
   for (const Case& c : cases) {
-    QByteArray ini = kSavedScreen;
-    if (c.family) ini += QByteArray("[Optotipos]\nGLO_OPT_Optotipo_Defecto=") + c.family + "\n";
-    start(ini);
-    EXPECT_EQ(marked(), c.marked) << (c.family ? c.family : "none");
+    start(savedScreenFile() + (c.family >= 0 ? defaultFamilySection(c.family) : QByteArray()));
+    EXPECT_EQ(marked(), c.marked) << "family " << c.family;
   }
 }
 
 TEST_F(DefaultOptotype, TheChooserMarksTheDefaultButNotTheCurrentFamily) {
-  start(QByteArray(kSavedScreen) + "[Optotipos]\nGLO_OPT_Optotipo_Defecto=6\n");
-  showPage();
+  start(savedScreenFile() + defaultFamilySection(6));
+  showConfigurationPage();
   // Only Wecker answers a click.
   for (int i = 1; i < kFamilyCount; ++i) EXPECT_FALSE(g().chooserIcons[i]->isEnabled()) << i;
   clickAt(g().chooserIcons[1]);
@@ -81,18 +75,18 @@ TEST_F(DefaultOptotype, EveryChooserHandlerHasItsFamily) {
                                   "BTN_Optotipo_Sjogren1Click",  "BTN_Optotipo_Figuras1Click",
                                   "BTN_Optotipo_Colores1Click"};
   for (int family = 1; family <= kFamilyCount; ++family) {
-    ASSERT_TRUE(window->runHandler(handlers[family - 1]));
+    ASSERT_TRUE(window->handlers().run(handlers[family - 1]));
     EXPECT_EQ(window->GLO.GLO_OPT_Optotipo_Defecto, family);
     EXPECT_EQ(marked(), std::vector<QString>{kChooserLabels[family - 1]});
     EXPECT_EQ(window->GLO.GLO_Optotipo_Actual, 1);
   }
-  window->runHandler("BTN_Seleciona_Optotipo_Defecto_Color_LBL_QuitaTodos");
+  window->handlers().run("BTN_Seleciona_Optotipo_Defecto_Color_LBL_QuitaTodos");
   EXPECT_TRUE(marked().empty());
 }
 
 TEST_F(DefaultOptotype, TheSaveWritesTheValueReadAtStart) {
-  start(QByteArray(kSavedScreen) + "[Optotipos]\nGLO_OPT_Optotipo_Defecto=9\nGLO_OPT_EscalaPorDefecto=4\n");
-  window->runHandler("BTN_Configuracion_Optotipos_GrabaClick");
+  start(savedScreenFile() + "[Optotipos]\nGLO_OPT_Optotipo_Defecto=9\nGLO_OPT_EscalaPorDefecto=4\n");
+  window->handlers().run("BTN_Configuracion_Optotipos_GrabaClick");
   EXPECT_TRUE(file().contains("[Optotipos]\nGLO_OPT_Optotipo_Defecto=9\nGLO_OPT_EscalaPorDefecto=1\n"))
       << file().toStdString();
 }
@@ -100,7 +94,7 @@ TEST_F(DefaultOptotype, TheSaveWritesTheValueReadAtStart) {
 TEST_F(DefaultOptotype, AFailedWriteIsNotReportedAsSaved) {
   ASSERT_TRUE(QDir(dir.path()).mkdir(kConfigFileName));
   start();
-  window->runHandler("BTN_Configuracion_Optotipos_GrabaClick");
+  window->handlers().run("BTN_Configuracion_Optotipos_GrabaClick");
   EXPECT_TRUE(popupShown());
   EXPECT_EQ(popupText(), QStringLiteral("No se ha podido guardar el optotipo por defecto en "
                                         "Miravanta_Vision.INI; no ha cambiado nada (a folder is in its place)"));
@@ -114,12 +108,14 @@ TEST_F(DefaultOptotype, DesignOfTheGroup) {
   EXPECT_EQ(g().GRP_Configuracion_OptotipoDefecto->color(), QColor(255, 244, 210));
   EXPECT_EQ(g().GRP_Configuracion_OptotiposDefecto_tipos->geometry(), QRect(15, 16, 1113, 105));
   EXPECT_EQ(g().GRP_Configuracion_OptotiposDefecto_tipos->property("title").toString(), QStringLiteral("Optotipos"));
+  EXPECT_EQ(textColour(*g().GRP_Configuracion_OptotiposDefecto_tipos), QColor(Qt::red));
   for (int i = 0; i < kFamilyCount; ++i) {
     QWidget* panel = g().chooserIcons[i]->parentWidget();
     EXPECT_EQ(panel->geometry(), QRect(68 * i, 0, 68, 85)) << i;
     // The whole panel shows inside the chooser's frame.
     EXPECT_EQ(panel->parentWidget()->height(), 85);
     EXPECT_EQ(g().chooserLabels[i]->geometry(), QRect(0, 68, 68, 17)) << i;
+    EXPECT_EQ(textColour(*g().chooserLabels[i]), QColor(Qt::red)) << i;
   }
   EXPECT_EQ(g().BTN_Configuracion_Optotipos_Graba->geometry(), QRect(1160, 63, 64, 64));
   EXPECT_EQ(g().LBL_Optotipo_Guardado->geometry(), QRect(736, 118, 338, 15));

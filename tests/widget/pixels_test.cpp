@@ -6,11 +6,10 @@
 #include "accessories/amsler_pages.h"
 #include "accessories/duochrome_page.h"
 #include "charts/line_pages.h"
-#include "test_support.h"
 #include "platform/controls.h"
 #include "platform/image_list_picture.h"
-#include "window/main_window.h"
 #include "platform/page_control.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -23,25 +22,15 @@ struct Calibration {
   int amslerSide;     // 100 mm in whole pixels
 };
 
-class PixelTest : public ::testing::TestWithParam<Calibration> {
+class PixelTest : public WindowFixture, public ::testing::WithParamInterface<Calibration> {
  protected:
   // Family 2, the E, saved as default with the screen data.
-  void start(const char* ratio) {
-    dir.writeFile(kConfigFileName,
-                  QByteArray("[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Tamano_H=550\n"
-                             "GLO_PANTALLA_Pixel_milimetro=") +
-                      ratio + "\nGLO_Distancia_Exploracion=2500\n[Configuracion]\nGLO_Primera_Vez=1\n"
-                              "[Optotipos]\nGLO_OPT_Optotipo_Defecto=2\n");
-    window = std::make_unique<TFRM_MiravantaVision>();
-  }
+  void startAt(const char* ratio) { start(savedScreenFile(2500, ratio) + defaultFamilySection(2)); }
   QImage render(QWidget* page) { return page->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-  ScopedWorkingDirectory dir;
-  std::unique_ptr<TFRM_MiravantaVision> window;
 };
 
 TEST_P(PixelTest, EachOptotypeCoversItsSquareExactly) {
-  start(GetParam().ratio);
+  startAt(GetParam().ratio);
   for (int number = 1; number <= kLineCount; ++number) {
     const LinePage& line = window->linePages().page(number);
     const QImage image = render(line.page);
@@ -56,7 +45,7 @@ TEST_P(PixelTest, EachOptotypeCoversItsSquareExactly) {
 }
 
 TEST_P(PixelTest, DuochromeOptotypesAndHalves) {
-  start(GetParam().ratio);
+  startAt(GetParam().ratio);
   QWidget* page = window->PAGE_Miravanta->page(18);
   const QImage image = render(page);
   for (ImageListPicture* picture : page->findChildren<ImageListPicture*>()) {
@@ -73,7 +62,7 @@ TEST_P(PixelTest, DuochromeOptotypesAndHalves) {
 }
 
 TEST_P(PixelTest, AmslerGridIsTheSizeOfItsControl) {
-  start(GetParam().ratio);
+  startAt(GetParam().ratio);
   for (const AmslerPage* amsler : {&window->amsler().grid(), &window->amsler().scotoma()}) {
     QWidget* page = amsler->panel->parentWidget();
     const QImage image = render(page);

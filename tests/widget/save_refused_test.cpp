@@ -46,7 +46,7 @@ struct Save {
 
 const Save kSaves[] = {
     {"screen save",
-     [](TFRM_MiravantaVision& window) { window.runHandler("CNFG_Pantalla_Toma_ResolucionExecute"); },
+     [](TFRM_MiravantaVision& window) { window.handlers().run("CNFG_Pantalla_Toma_ResolucionExecute"); },
      "BTN_Configuracion_Pantalla_GrabaClick",
      "LBL_Pantalla_Guardado",
      "No se han podido guardar los datos de la pantalla en Miravanta_Vision.INI; no ha cambiado nada", 1},
@@ -63,16 +63,11 @@ const Save kSaves[] = {
 class SaveRefused : public ConfigurationFixture {
  protected:
   void prepare(const Save& save) { save.prepare(*window); }
-  void press(const Save& save) { window->runHandler(save.press); }
+  void press(const Save& save) { window->handlers().run(save.press); }
   QString savedText(const Save& save) const {
     return window->findChild<QLabel*>(QString::fromLatin1(save.savedLabel))->text();
   }
-  QStringList filesBeside() const {
-    QStringList files = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                   QDir::NoDotAndDotDot);
-    files.removeAll(QString::fromLatin1(kConfigFileName));
-    return files;
-  }
+  QStringList filesBeside() const { return entriesBesideTheConfiguration(dir.path()); }
 };
 
 TEST_F(SaveRefused, AFullDiskIsNeverReportedAsSaved) {
@@ -99,7 +94,7 @@ TEST_F(SaveRefused, AFullDiskIsNeverReportedAsSaved) {
     EXPECT_EQ(window->GLO.GLO_Idioma_Activo, save.languageAfter);
 
     // With room again, the same save goes through.
-    window->runHandler("Timer_NotificacionesTimer");
+    window->handlers().run("Timer_NotificacionesTimer");
     press(save);
     EXPECT_FALSE(popupShown());
     EXPECT_FALSE(savedText(save).isEmpty());
@@ -128,7 +123,7 @@ TEST_F(SaveRefused, TheCalibrationWarningKeepsThePeriodRunning) {
   start(kSavedFile);
   clock.advance(2950);
   window->configurationPage().screen.EDIT_Pantalla_Tamano_Horizontal->clear();
-  window->runHandler("CNFG_Pantalla_Toma_ResolucionExecute");
+  window->handlers().run("CNFG_Pantalla_Toma_ResolucionExecute");
   EXPECT_TRUE(popupShown());
   clock.advance(50);
   EXPECT_FALSE(popupShown());
@@ -165,7 +160,7 @@ TEST_F(SaveRefused, SomethingElseInTheFilesPlaceStartsAtOnceAndIsKept) {
     EXPECT_EQ(screen.EDIT_Pantalla_Distancia_Exploracion->text(), QStringLiteral("2500"));
     for (const Save& save : kSaves) {
       SCOPED_TRACE(save.name);
-      window->runHandler("Timer_NotificacionesTimer");
+      window->handlers().run("Timer_NotificacionesTimer");
       prepare(save);
       press(save);
       EXPECT_TRUE(popupShown());

@@ -23,7 +23,6 @@ class ScreenSave : public ConfigurationFixture {
   void SetUp() override { screen = QSize(1366, 768); }
   ScreenGroup& g() const { return window->screenGroup(); }
   bool covered() const { return !g().BTN_Configuracion_Pantalla_Disable->isHidden(); }
-  QWidget* widget(const char* name) const { return window->findChild<QWidget*>(QString::fromLatin1(name)); }
 
   void calculate(const char* sizeH, const char* sizeV) {
     typeOnKeypad(g().EDIT_Pantalla_Tamano_Horizontal, sizeH);
@@ -35,7 +34,7 @@ class ScreenSave : public ConfigurationFixture {
 
 TEST_F(ScreenSave, CalculationTakesTheScreenAndWritesNothing) {
   start();
-  showPage();
+  showConfigurationPage();
   const auto sizesBefore = window->OPT.OPT_Letra_Pixeles;
   calculate("344", "194");
   EXPECT_EQ(window->PAGE_Miravanta->pageIndex(), 3);
@@ -51,7 +50,7 @@ TEST_F(ScreenSave, CalculationTakesTheScreenAndWritesNothing) {
 
 TEST_F(ScreenSave, AnEmptySizeIsAskedForAndNothingElseHappens) {
   start();
-  showPage();
+  showConfigurationPage();
   struct Case {
     const char* sizeH;
     const char* sizeV;
@@ -72,8 +71,8 @@ TEST_F(ScreenSave, AnEmptySizeIsAskedForAndNothingElseHappens) {
 
 TEST_F(ScreenSave, SaveUsesTheEditedResolutionsAndReplacesEveryPage) {
   start();
-  showPage();
-  EXPECT_EQ(widget("GRID_P003_L01")->geometry(), QRect(457, 332, 366, 73));
+  showConfigurationPage();
+  EXPECT_EQ(control("GRID_P003_L01")->geometry(), QRect(457, 332, 366, 73));
   calculate("250", "140");
   EXPECT_EQ(g().LBL_Pixel_MM->text(), QStringLiteral("5.464000225"));
   typeOnKeypad(g().EDIT_Pantalla_Resolucion_Horizontal, "1600");
@@ -100,13 +99,13 @@ TEST_F(ScreenSave, SaveUsesTheEditedResolutionsAndReplacesEveryPage) {
   // Every page follows the new ratio at once: 100 mm of Amsler grid is 640
   // pixels, and line 3 (LogMAR 0.9) at 2500 mm has 187-px optotypes in a row
   // of 939 centred in the page control (it had 73 px at 1366 / 550 px/mm).
-  EXPECT_EQ(widget("IMG_Amsler_Normal_FB_01")->width(), 640);
-  EXPECT_EQ(widget("GRID_P003_L01")->geometry(), QRect(170, 274, 939, 187));
+  EXPECT_EQ(control("IMG_Amsler_Normal_FB_01")->width(), 640);
+  EXPECT_EQ(control("GRID_P003_L01")->geometry(), QRect(170, 274, 939, 187));
 }
 
 TEST_F(ScreenSave, TypingTheDistanceAfterASaveLeavesTheButtonCovered) {
   start(kSaved);
-  showPage();
+  showConfigurationPage();
   calculate("344", "194");
   save();
   const QByteArray afterSave = file();
@@ -122,7 +121,7 @@ TEST_F(ScreenSave, TypingTheDistanceAfterASaveLeavesTheButtonCovered) {
 
 TEST_F(ScreenSave, ABadEntryWarnsAndChangesNothing) {
   start(kSaved);
-  showPage();
+  showConfigurationPage();
   calculate("344", "194");
   const ConfigurationValues before = window->GLO;
   const auto sizesBefore = window->OPT.OPT_Letra_Pixeles;
@@ -149,7 +148,7 @@ TEST_F(ScreenSave, ABadEntryWarnsAndChangesNothing) {
   for (const Case& c : cases) {
     const QString kept = c.edit->text();
     c.edit->setText(QString::fromLatin1(c.text));
-    window->runHandler("BTN_Configuracion_Pantalla_GrabaClick");
+    window->handlers().run("BTN_Configuracion_Pantalla_GrabaClick");
     const std::string what = c.edit->objectName().toStdString() + " = \"" + c.text + "\"";
     EXPECT_TRUE(popupShown()) << what;
     EXPECT_EQ(popupText(), QString::fromUtf8(c.warning)) << what;
@@ -168,7 +167,7 @@ TEST_F(ScreenSave, ABadEntryWarnsAndChangesNothing) {
 
 TEST_F(ScreenSave, BadSizesStopTheCalculation) {
   start();
-  showPage();
+  showConfigurationPage();
   g().EDIT_Pantalla_Tamano_Horizontal->setText(QStringLiteral("0"));
   g().EDIT_Pantalla_Tamano_Vertical->setText(QStringLiteral("194"));
   clickAt(g().BTN_Configuracion_Pantalla_TomaResolucion);
@@ -184,11 +183,11 @@ TEST_F(ScreenSave, AFailedWriteIsNotReportedAsSaved) {
   // A directory where the file should be: it can be neither read nor replaced.
   ASSERT_TRUE(QDir(dir.path()).mkdir(kConfigFileName));
   start();
-  showPage();
+  showConfigurationPage();
   calculate("250", "140");
   const ConfigurationValues before = window->GLO;
   const auto sizesBefore = window->OPT.OPT_Letra_Pixeles;
-  const int amslerBefore = widget("IMG_Amsler_Normal_FB_01")->width();
+  const int amslerBefore = control("IMG_Amsler_Normal_FB_01")->width();
   save();
   EXPECT_TRUE(popupShown());
   EXPECT_EQ(popupText(), QStringLiteral("No se han podido guardar los datos de la pantalla en "
@@ -197,7 +196,7 @@ TEST_F(ScreenSave, AFailedWriteIsNotReportedAsSaved) {
   EXPECT_EQ(window->GLO.GLO_Primera_Vez, before.GLO_Primera_Vez);
   EXPECT_EQ(window->GLO.GLO_PANTALLA_Pixel_milimetro, before.GLO_PANTALLA_Pixel_milimetro);
   EXPECT_EQ(window->OPT.OPT_Letra_Pixeles, sizesBefore);
-  EXPECT_EQ(widget("IMG_Amsler_Normal_FB_01")->width(), amslerBefore);
+  EXPECT_EQ(control("IMG_Amsler_Normal_FB_01")->width(), amslerBefore);
   EXPECT_FALSE(covered());
   EXPECT_TRUE(QFileInfo(dir.filePath(kConfigFileName)).isDir());
 }

@@ -6,12 +6,11 @@
 #include "charts/cell_table.h"
 #include "home/home_rows.h"
 #include "navigation/page_indicators.h"
-#include "test_support.h"
 #include "platform/controls.h"
 #include "platform/image_list_picture.h"
-#include "window/main_window.h"
 #include "platform/page_control.h"
 #include "navigation/page_table.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -43,19 +42,17 @@ const int kSnellenPictures[kOptotypeCellCount] = {
     74, 91, 80, 72, 83, 77, 95, 91, 80, 73, 77, 73, 87, 77, 75, 91, 71, 77, 75, 85, 74, 87, 73, 77, 90,
     83, 72, 83, 73, 90, 87, 87, 77, 75, 91, 71, 77, 75, 74, 87, 73, 77, 90, 83, 72, 83, 73, 90, 87};
 
-class SelectionTest : public ::testing::Test {
- protected:
-  ScopedWorkingDirectory dir;
-  std::unique_ptr<TFRM_MiravantaVision> window;
+// The picture every cell shows before any family is chosen, in the order of
+// the cell table: one of the E pictures 4 to 7.
+const int kDesignPictures[kOptotypeCellCount] = {
+    4, 4, 5, 6, 7, 7, 6, 5, 5, 4, 6, 6, 4, 4, 7, 6, 5, 4, 6, 5, 7, 5, 4, 5, 7, 6, 4, 5, 6, 7, 4, 7, 5, 4, 7,
+    6, 7, 7, 4, 5, 6, 4, 7, 6, 5, 4, 6, 4, 5, 7, 4, 4, 5, 6, 4, 7, 5, 4, 7, 5, 6, 4, 5, 4, 7, 5, 6, 5, 5, 4,
+    7, 5, 6, 4};
 
-  void start(const QByteArray& ini = {}) {
-    if (!ini.isEmpty()) dir.writeFile(kConfigFileName, ini);
-    window = std::make_unique<TFRM_MiravantaVision>();
-  }
+class SelectionTest : public WindowFixture {
+ protected:
   void SetUp() override { start(); }
 
-  int page() const { return window->PAGE_Miravanta->pageIndex(); }
-  std::vector<int> litIndicators() const { return ::litIndicators(window->indicators()); }
   std::vector<QString> yellowLabels() const {
     std::vector<QString> names;
     // The home page's; the configuration page marks the default family apart.
@@ -63,13 +60,6 @@ class SelectionTest : public ::testing::Test {
       if (l->color() == QColor(Qt::yellow)) names.push_back(l->objectName());
     std::sort(names.begin(), names.end());
     return names;
-  }
-  void release(int key, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &up);
   }
   int pictureOf(const char* cell) const {
     auto* picture = window->findChild<ImageListPicture*>(QString::fromLatin1(cell));
@@ -83,7 +73,7 @@ class SelectionTest : public ::testing::Test {
 
 TEST_F(SelectionTest, StartShowsFamilyOneAndHomeIndicator) {
   EXPECT_EQ(page(), 0);
-  EXPECT_EQ(litIndicators(), std::vector<int>{1});
+  EXPECT_EQ(lit(), std::vector<int>{1});
   EXPECT_EQ(yellowLabels(), std::vector<QString>{"LBL_Optotipos_Wecker"});
   expectPictures(1);
 }
@@ -97,8 +87,7 @@ TEST_F(SelectionTest, IndicatorsStandInARow) {
 TEST_F(SelectionTest, DisabledIconIgnoresClickButKeyChoosesFamily) {
   auto* rasquin = window->findChild<QWidget*>("BTN_Optotipo_Rasquin");
   ASSERT_FALSE(rasquin->isEnabled());
-  window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  showWindow();
   QTest::mouseClick(rasquin, Qt::LeftButton);
   EXPECT_EQ(window->GLO.GLO_Optotipo_Actual, 1);
   release(Qt::Key_F2);
@@ -119,51 +108,48 @@ TEST_F(SelectionTest, EveryFamilyGivesEveryCellItsPicture) {
 }
 
 TEST_F(SelectionTest, EveryCellShowsItsSnellenLetter) {
-  window->runHandler("BTN_Optotipo_SnellenClick");
+  window->handlers().run("BTN_Optotipo_SnellenClick");
   for (int i = 0; i < kOptotypeCellCount; ++i)
     EXPECT_EQ(window->optotypePictures()[i]->imageIndex(), kSnellenPictures[i]) << kOptotypeCells[i].picture;
 }
 
 TEST_F(SelectionTest, FamilyHandlerTouchesNeitherIndicatorNorPage) {
   window->chooseLine(9);
-  window->runHandler("BTN_Optotipo_SnellenClick");
+  window->handlers().run("BTN_Optotipo_SnellenClick");
   EXPECT_EQ(page(), 12);
-  EXPECT_EQ(litIndicators(), std::vector<int>{13});
+  EXPECT_EQ(lit(), std::vector<int>{13});
   EXPECT_EQ(window->GLO.GLO_Optotipo_Actual, 6);
 }
 
 TEST_F(SelectionTest, LineHandlersLightLabelAndIndicator) {
-  ASSERT_TRUE(window->runHandler("BTN_Tamano__0Click"));
+  ASSERT_TRUE(window->handlers().run("BTN_Tamano__0Click"));
   EXPECT_EQ(page(), 15);
-  EXPECT_EQ(litIndicators(), std::vector<int>{16});
+  EXPECT_EQ(lit(), std::vector<int>{16});
   EXPECT_EQ(window->PAGE_Miravanta->activePage()->objectName(), QStringLiteral("TAB_LEJOS_00"));
-  window->runHandler("BTN_Tamano_13Click");
-  window->runHandler("BTN_Tamano__02Click");
-  EXPECT_EQ(litIndicators(), std::vector<int>{18});
+  window->handlers().run("BTN_Tamano_13Click");
+  window->handlers().run("BTN_Tamano__02Click");
+  EXPECT_EQ(lit(), std::vector<int>{18});
   const auto labels = yellowLabels();
   EXPECT_EQ(std::count(labels.begin(), labels.end(), QStringLiteral("LBL_Tamano__02")), 1);
   EXPECT_EQ(std::count_if(labels.begin(), labels.end(), [](const QString& n) { return n.startsWith("LBL_Tamano"); }), 1);
 }
 
 TEST_F(SelectionTest, SizeButtonClickOpensItsLine) {
-  window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  QTest::mouseClick(window->findChild<QWidget*>("BTN_Tamano_05"), Qt::LeftButton);
+  showWindow();
+  click("BTN_Tamano_05");
   EXPECT_EQ(page(), 10);
-  EXPECT_EQ(litIndicators(), std::vector<int>{11});
+  EXPECT_EQ(lit(), std::vector<int>{11});
 }
 
 TEST_F(SelectionTest, FamilyZeroAtStartMarksNothing) {
-  start("[Pantalla]\nGLO_PANTALLA_Pixel_milimetro=3.5\nGLO_Distancia_Exploracion=2500\n"
-        "[Configuracion]\nGLO_Primera_Vez=1\n[Optotipos]\nGLO_OPT_Optotipo_Defecto=0\n");
+  start(savedScreenFile() + defaultFamilySection(0));
   EXPECT_TRUE(yellowLabels().empty());
   for (int i = 0; i < kOptotypeCellCount; ++i)
-    EXPECT_EQ(window->optotypePictures()[i]->imageIndex(), kOptotypeCells[i].design);
+    EXPECT_EQ(window->optotypePictures()[i]->imageIndex(), kDesignPictures[i]) << kOptotypeCells[i].picture;
 }
 
 TEST_F(SelectionTest, SavedFamilyIsShownAtStart) {
-  start("[Pantalla]\nGLO_PANTALLA_Pixel_milimetro=3.5\nGLO_Distancia_Exploracion=2500\n"
-        "[Configuracion]\nGLO_Primera_Vez=1\n[Optotipos]\nGLO_OPT_Optotipo_Defecto=10\n");
+  start(savedScreenFile() + defaultFamilySection(10));
   EXPECT_EQ(yellowLabels(), std::vector<QString>{"LBL_Optotipos_Figuras"});
   expectPictures(10);
 }
@@ -182,7 +168,7 @@ TEST_F(SelectionTest, ArrowsFollowTheTable) {
     window->PAGE_Miravanta->setPageIndex(c.from);
     release(c.key);
     EXPECT_EQ(page(), c.to) << "from " << c.from << " key " << std::hex << c.key;
-    EXPECT_EQ(litIndicators(), std::vector<int>{c.to + 1});
+    EXPECT_EQ(lit(), std::vector<int>{c.to + 1});
   }
 }
 
@@ -201,12 +187,12 @@ TEST_F(SelectionTest, ModifiersAndOtherKeys) {
 
 TEST_F(SelectionTest, AnyKeyRepairsTheIndicators) {
   window->PAGE_Miravanta->setPageIndex(20);  // a route that lit nothing
-  EXPECT_EQ(litIndicators(), std::vector<int>{1});
+  EXPECT_EQ(lit(), std::vector<int>{1});
   release(Qt::Key_Space);
-  EXPECT_EQ(litIndicators(), std::vector<int>{21});
+  EXPECT_EQ(lit(), std::vector<int>{21});
   window->PAGE_Miravanta->setPageIndex(-1);
   release(Qt::Key_Space);
-  EXPECT_TRUE(litIndicators().empty());
+  EXPECT_TRUE(lit().empty());
 }
 
 TEST_F(SelectionTest, DigitInAnEditStillOpensItsLine) {
@@ -216,12 +202,12 @@ TEST_F(SelectionTest, DigitInAnEditStillOpensItsLine) {
   auto* edit = window->findChild<QLineEdit*>("EDIT_Pantalla_Distancia_Exploracion");
   edit->setFocus();
   ASSERT_TRUE(edit->hasFocus());
-  EXPECT_EQ(litIndicators(), std::vector<int>{4});  // entering the page lit it
+  EXPECT_EQ(lit(), std::vector<int>{4});  // entering the page lit it
   edit->clear();
   QTest::keyClick(edit, Qt::Key_4);
   EXPECT_EQ(edit->text(), QStringLiteral("4"));
   EXPECT_EQ(page(), 11);
-  EXPECT_EQ(litIndicators(), std::vector<int>{12});
+  EXPECT_EQ(lit(), std::vector<int>{12});
 }
 
 TEST_F(SelectionTest, AutoRepeatActsOnce) {

@@ -13,7 +13,7 @@
 
 #include "config/configuration.h"
 #include "help_annotations.h"
-#include "languages/help_labels.h"
+#include "navigation/help_labels.h"
 #include "languages/text_rows.h"
 #include "navigation/help_book.h"
 #include "platform/controls.h"
@@ -85,7 +85,7 @@ struct Scene {
   std::array<QImage, kHelpSheetCount> shots;
   QHash<QString, QRectF> controls;      // every named control, in window pixels
   QHash<QString, QRectF> labelExtents;  // each sheet label over all languages, in sheet pixels
-  QHash<QString, const HelpLabelStyle*> styles;
+  QHash<QString, const HelpLabel*> styles;
 };
 
 void collectControls(const QWidget& window, Scene& scene) {
@@ -99,7 +99,7 @@ void collectControls(const QWidget& window, Scene& scene) {
 // every sheet label takes in any of them; Spanish again at the end.
 void measureLabels(TFRM_MiravantaVision& window, Scene& scene) {
   const HelpBook& book = window.helpBook();
-  const auto styles = helpLabelStyles();
+  const auto styles = helpLabels();
   for (int language = kLanguageCount; language >= 1; --language) {
     window.GLO.GLO_Idioma_Activo = language;
     window.Inicializar_Idioma();
@@ -294,7 +294,7 @@ class SheetPainter {
   }
 
   void drawCallouts(QPainter& p) const {
-    for (const HelpLabelStyle& style : helpLabelStyles()) {
+    for (const HelpLabel& style : helpLabels()) {
       if (style.sheet != sheet_ + 1 || style.kind != HelpLabelKind::Plain) continue;
       const QRectF box = callout(style.name);
       if (style.colour == HelpTextColour::White) {

@@ -1,5 +1,6 @@
-// The home page's icons: ink inside their rectangle, none outside, none for a
-// rectangle that cannot hold a picture.
+// The icons and small pictures of the pages: ink inside their rectangle, none
+// outside, none for a rectangle that cannot hold a picture, and the painter
+// left as it was.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,7 +9,10 @@
 #include <cmath>
 #include <limits>
 
+#include "config/config_pictures.h"
 #include "home/home_icons.h"
+#include "languages/about_pictures.h"
+#include "languages/apply_language_picture.h"
 
 namespace {
 
@@ -30,6 +34,14 @@ const Icon kIcons[] = {
     {"About", homeicons::paintAbout},
     {"Configuration", homeicons::paintConfiguration},
     {"Exit", homeicons::paintExit},
+    {"Screen", configpictures::paintScreen},
+    {"Distance", configpictures::paintDistance},
+    {"Calculate", configpictures::paintCalculate},
+    {"Save", configpictures::paintSave},
+    {"Warning", configpictures::paintWarning},
+    {"ApplyLanguage", paintApplyLanguage},
+    {"AboutEmblem", aboutpictures::paintAboutEmblem},
+    {"AboutBadge", aboutpictures::paintAboutBadge},
 };
 
 QImage canvas() {
@@ -45,7 +57,7 @@ QImage painted(const Icon& icon, const QRectF& rect) {
   return image;
 }
 
-TEST(HomeIcons, InkInsideTheirRectangleAndNoneOutside) {
+TEST(IconPictures, InkInsideTheirRectangleAndNoneOutside) {
   // The 64 × 64 picture, and a rectangle far from square, off the pixel grid.
   const QRectF rects[] = {{18, 18, 64, 64}, {18.5, 30.25, 64, 37.5}};
   for (const Icon& icon : kIcons)
@@ -67,7 +79,7 @@ TEST(HomeIcons, InkInsideTheirRectangleAndNoneOutside) {
     }
 }
 
-TEST(HomeIcons, EachIconIsItsOwnPicture) {
+TEST(IconPictures, EachIconIsItsOwnPicture) {
   for (const Icon& a : kIcons)
     for (const Icon& b : kIcons) {
       if (&a >= &b) continue;
@@ -75,7 +87,7 @@ TEST(HomeIcons, EachIconIsItsOwnPicture) {
     }
 }
 
-TEST(HomeIcons, NothingForARectangleThatCannotHoldAPicture) {
+TEST(IconPictures, NothingForARectangleThatCannotHoldAPicture) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const QRectF rects[] = {{18, 18, 0, 64}, {18, 18, 64, -5}, {18, 18, nan, 64},
@@ -84,7 +96,7 @@ TEST(HomeIcons, NothingForARectangleThatCannotHoldAPicture) {
     for (const QRectF& rect : rects) EXPECT_EQ(painted(icon, rect), canvas()) << icon.name;
 }
 
-TEST(HomeIcons, LeaveThePainterAsTheyFoundIt) {
+TEST(IconPictures, LeaveThePainterAsTheyFoundIt) {
   const QPen pen(Qt::magenta, 3);
   for (const Icon& icon : kIcons) {
     QImage image = canvas();

@@ -1,5 +1,7 @@
 #pragma once
-// The program's own emblem and the footer's back-to-home symbol, drawn by code.
+// The program's own emblem and the footer's back-to-home symbol, drawn by
+// code. They stand on the bottom floor, where the window's footer and the
+// about page may both reach them.
 #include <QIcon>
 #include <QPixmap>
 #include <QRectF>

@@ -1,7 +1,7 @@
 #pragma once
-// The look of each label laid over the help book's sheets, as plain data:
-// the help page builds its labels from it. Rows follow the sheet labels'
-// text rows, sheet 1 to 9, top to bottom.
+// The labels laid over the help book's sheets, as plain data: the look of
+// each and where it stands. Their texts are rows of the text table; these
+// rows follow the sheet labels' text rows, sheet 1 to 9, top to bottom.
 #include <span>
 
 enum class HelpLabelKind {
@@ -14,14 +14,16 @@ enum class HelpTextColour { Black, White };
 
 enum class HelpLabelAlign { Left, Right };
 
-struct HelpLabelStyle {
+struct HelpLabel {
   const char* name;  // the label's control name
   int sheet;         // 1..9
   HelpLabelKind kind;
   int charHeight;  // pixels
   HelpTextColour colour;
   HelpLabelAlign align;
-  int width;  // for sheet titles; 0 for the others, whose width is their own
+  int left;  // in pixels of the sheet
+  int top;
+  int width;  // titles and steps; 0 for plain labels, whose width is their text's
 };
 
 // What every title, or every step, shares.
@@ -34,4 +36,4 @@ inline constexpr int kHelpStepCharHeight = 11;
 inline constexpr int kHelpStepBorderWidth = 2;
 inline constexpr int kHelpStepFill = 8454143;  // 0x00BBGGRR: red 255, green 255, blue 128
 
-std::span<const HelpLabelStyle> helpLabelStyles();  // 79 rows
+std::span<const HelpLabel> helpLabels();  // 79 rows

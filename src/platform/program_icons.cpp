@@ -1,4 +1,4 @@
-#include "home/program_icons.h"
+#include "platform/program_icons.h"
 
 #include <QColor>
 #include <QImage>
