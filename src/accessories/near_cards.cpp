@@ -7,7 +7,6 @@
 #include "accessories/chart_letters.h"
 #include "accessories/page_opening.h"
 #include "accessories/side_strips.h"
-#include "languages/text_rows.h"
 #include "platform/centring.h"
 #include "platform/controls.h"
 #include "platform/handler_registry.h"
@@ -97,13 +96,6 @@ NearCardRow<Content> row(QWidget* card, const QString& name, int height, Align a
   return r;
 }
 
-// The design text of a reading line, as the form holds it before any language.
-QString designText(const QString& memo) {
-  for (const TextRow& row : readingCardTexts())
-    if (memo == QLatin1String(row.target)) return QString::fromUtf8(row.design ? row.design : row.texts[0]);
-  return {};
-}
-
 // A reading line: an editable memo without frame or ground of its own, its
 // text centred in a sans-serif face that covers every language's script.
 QPlainTextEdit* readingLine(QWidget* row, const QString& name, int pixels) {
@@ -120,7 +112,6 @@ QPlainTextEdit* readingLine(QWidget* row, const QString& name, int pixels) {
   palette.setColor(QPalette::Base, Qt::transparent);
   memo->setPalette(palette);
   memo->viewport()->setAutoFillBackground(false);
-  memo->setPlainText(designText(name));
   setAlign(memo, Align::Client);
   return memo;
 }

@@ -237,10 +237,9 @@ void GroupBox::paintEvent(QPaintEvent*) {
   painter.drawText(band, Qt::AlignCenter, title_);
 }
 
-Label* makeGroupTitle(GroupBox* group, const QString& name, const QString& text, int left, int width,
-                      int height, const QColor& textColour, Qt::Alignment alignment) {
+Label* makeGroupTitle(GroupBox* group, const QString& name, int left, int width, int height,
+                      const QColor& textColour, Qt::Alignment alignment) {
   auto* label = makeControl<Label>(group, name, left, 0, width, height);
-  label->setText(text);
   label->setFont(boldFont(18));
   label->setAlignment(alignment);
   QPalette palette = label->palette();
@@ -249,9 +248,5 @@ Label* makeGroupTitle(GroupBox* group, const QString& name, const QString& text,
   label->setColor(Qt::white);
   label->setColorBehindTextOnly(true);
   label->setContentsMargins(4, 0, 4, 0);
-  if (width == 0) {
-    label->adjustSize();
-    setHeight(label, height);
-  }
   return label;
 }
