@@ -1,6 +1,5 @@
 #include "accessories/near_cards.h"
 
-#include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -10,6 +9,8 @@
 #include "platform/centring.h"
 #include "platform/controls.h"
 #include "platform/handler_registry.h"
+#include "platform/memo.h"
+#include "platform/shown_hook.h"
 
 namespace {
 
@@ -98,9 +99,8 @@ NearCardRow<Content> row(QWidget* card, const QString& name, int height, Align a
 
 // A reading line: an editable memo without frame or ground of its own, its
 // text centred in a sans-serif face that covers every language's script.
-QPlainTextEdit* readingLine(QWidget* row, const QString& name, int pixels) {
-  auto* memo = new QPlainTextEdit(row);
-  memo->setObjectName(name);
+Memo* readingLine(QWidget* row, const QString& name, int pixels) {
+  auto* memo = new Memo(row, name);
   memo->setFrameShape(QFrame::NoFrame);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -133,12 +133,16 @@ NearCards::NearCards(QWidget* textPage, QWidget* letterPage)
     const ReadingRowDesign& d = kReadingRows[i];
     const QString n = twoDigits(i + 1);
     auto& r = readingRows[i];
-    r = row<QPlainTextEdit>(PAN_Cerca, "PAN_Cerca_" + n, d.height, d.atTop ? Align::Top : Align::Bottom,
+    r = row<Memo>(PAN_Cerca, "PAN_Cerca_" + n, d.height, d.atTop ? Align::Top : Align::Bottom,
                             d.leftStripWidth, "PAN_Cerca_" + n + "_IZDA", "PAN_Cerca_" + n + "_DCHA");
     r.leftCaption = caption(r.leftStrip, "LBL_Cerca_" + n + "_IZDA", 0, d.leftCaption);
     r.rightCaption = caption(r.rightStrip, "LBL_Cerca_" + n + "_DCHA", 0, d.rightCaption);
     r.content = readingLine(r.row, "TXT_Cerca_" + n, d.pixels);
   }
+  // Ten fonts and ten texts that most runs never show.
+  onShownInParent(textPage, [this] {
+    for (const auto& r : readingRows) r.content->layOut();
+  });
 
   const SideStrips letterStrips = makeSideStrips(letterPage, "PAN_Cerca_Letrado_IZDA", "PAN_Cerca_Letrado_DCHA");
   PAN_Cerca_Letrado_IZDA = letterStrips.left;

@@ -2,11 +2,11 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QSet>
 #include <stdexcept>
 
 #include "platform/control_index.h"
+#include "platform/memo.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ bool fits(const QWidget* control, const TextRow& row) {
       const auto* list = qobject_cast<const QListWidget*>(control);
       return list && row.item >= 0 && row.item < list->count();
     }
-    case TextKind::Memo: return qobject_cast<const QPlainTextEdit*>(control) != nullptr;
+    case TextKind::Memo: return qobject_cast<const Memo*>(control) != nullptr;
   }
   return false;
 }
@@ -60,6 +60,6 @@ void LanguageSwitch::set(const Target& target, const char* text) {
       break;
     case TextKind::Hint: target.control->setToolTip(value); break;
     case TextKind::Item: static_cast<QListWidget*>(target.control)->item(target.row->item)->setText(value); break;
-    case TextKind::Memo: static_cast<QPlainTextEdit*>(target.control)->setPlainText(value); break;
+    case TextKind::Memo: static_cast<Memo*>(target.control)->replaceText(value); break;
   }
 }
