@@ -134,7 +134,7 @@ NearCards::NearCards(QWidget* textPage, QWidget* letterPage)
     const QString n = twoDigits(i + 1);
     auto& r = readingRows[i];
     r = row<Memo>(PAN_Cerca, "PAN_Cerca_" + n, d.height, d.atTop ? Align::Top : Align::Bottom,
-                            d.leftStripWidth, "PAN_Cerca_" + n + "_IZDA", "PAN_Cerca_" + n + "_DCHA");
+                  d.leftStripWidth, "PAN_Cerca_" + n + "_IZDA", "PAN_Cerca_" + n + "_DCHA");
     r.leftCaption = caption(r.leftStrip, "LBL_Cerca_" + n + "_IZDA", 0, d.leftCaption);
     r.rightCaption = caption(r.rightStrip, "LBL_Cerca_" + n + "_DCHA", 0, d.rightCaption);
     r.content = readingLine(r.row, "TXT_Cerca_" + n, d.pixels);
