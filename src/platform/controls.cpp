@@ -39,7 +39,10 @@ void setTextColor(QWidget* widget, const QColor& colour) {
 }
 
 QFont boldFont(int pixels, const QString& family) {
-  QFont font(family);
+  // Asked for by the name the application gives it in place of the design's
+  // (Calibri's metric twin): the font database knows no Calibri, and every
+  // family it does not know costs a search through the system's fonts.
+  QFont font(QFont::substitute(family));
   font.setPixelSize(pixels);
   font.setBold(true);
   return font;
