@@ -147,6 +147,10 @@ class GroupBox;
 Label* makeGroupTitle(GroupBox* group, const QString& name, int left, int width, int height,
                       const QColor& textColour, Qt::Alignment alignment = Qt::AlignCenter);
 
+// A grey line one pixel wide round `frame`, its corners rounded with a radius
+// of 4, the inside filled with `fill` unless that is invalid; antialiased.
+void paintGroupFrame(QPainter& painter, const QRect& frame, const QColor& fill);
+
 // A framed group with a title over its top edge; its controls go into
 // client(), whose origin is the group's client area.
 class GroupBox : public Panel {
