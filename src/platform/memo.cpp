@@ -10,9 +10,8 @@ Memo::Memo(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
   document()->documentLayout()->blockSignals(true);
 }
 
-// The edit's own setPlainText lays out the text it removes and the text it
-// puts in; the document's leaves the layout to the paint (but for a single
-// line, which the document lays out as it changes).
+// The document's setPlainText, not the edit's: the edit's also selects the
+// whole new text to give it the edit's format, laying it out once more.
 void Memo::replaceText(const QString& text) { document()->setPlainText(text); }
 
 void Memo::layOut() {

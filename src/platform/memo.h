@@ -1,8 +1,9 @@
 #pragma once
-// A memo: a plain text the examiner may edit. Laying a memo's text out loads
-// its font and shapes its text, work that a page nobody has opened does not
-// need; so a memo waits: until layOut() its font and its texts are kept and
-// nothing of them is laid out or measured.
+// A memo: a plain text the examiner may edit. Its own font is one more font
+// to load, and each text set a layout that the edit measures: work that a
+// page nobody has opened does not need. So a memo waits: until layOut() its
+// font is kept but not given to its text, and the edit hears nothing of the
+// text's layout.
 #include <QPlainTextEdit>
 
 class Memo : public QPlainTextEdit {
@@ -10,7 +11,7 @@ class Memo : public QPlainTextEdit {
  public:
   Memo(QWidget* parent, const QString& name);
 
-  // Replaces the whole text; while the memo waits, it is not laid out.
+  // Replaces the whole text.
   void replaceText(const QString& text);
 
   // Ends the wait, before the memo is first seen.
