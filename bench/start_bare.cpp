@@ -1,5 +1,5 @@
 // The baseline: the same application set-up and a window of 26 empty pages
-// and one line of text, up to its first paint.
+// and one line of text, up to its first paint (see first_paint.h).
 #include <QApplication>
 #include <QLabel>
 
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 26; ++i) pages.addPage(QStringLiteral("page%1").arg(i));
   QLabel text(QStringLiteral("Corvalunda Visión"), &window);
   text.setGeometry(15, 744, 400, 20);
-  QuitAfterFirstPaint quit(&window);
+  firstpaint::Report report(&window, argc, argv);
   window.show();
   return app.exec();
 }

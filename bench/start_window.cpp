@@ -1,4 +1,4 @@
-// The real program up to its first painted window.
+// The real program up to its first painted window (see first_paint.h).
 #include <QApplication>
 
 #include "first_paint.h"
@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   prepareApplication(app);
   TFRM_MiravantaVision window;
-  QuitAfterFirstPaint quit(&window);
+  firstpaint::Report report(&window, argc, argv);
   window.show();
   return app.exec();
 }

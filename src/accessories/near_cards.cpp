@@ -1,16 +1,16 @@
 #include "accessories/near_cards.h"
 
-#include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextOption>
 
 #include "accessories/chart_letters.h"
 #include "accessories/page_opening.h"
 #include "accessories/side_strips.h"
-#include "languages/text_rows.h"
 #include "platform/centring.h"
 #include "platform/controls.h"
 #include "platform/handler_registry.h"
+#include "platform/memo.h"
+#include "platform/shown_hook.h"
 
 namespace {
 
@@ -97,18 +97,10 @@ NearCardRow<Content> row(QWidget* card, const QString& name, int height, Align a
   return r;
 }
 
-// The design text of a reading line, as the form holds it before any language.
-QString designText(const QString& memo) {
-  for (const TextRow& row : readingCardTexts())
-    if (memo == QLatin1String(row.target)) return QString::fromUtf8(row.design ? row.design : row.texts[0]);
-  return {};
-}
-
 // A reading line: an editable memo without frame or ground of its own, its
 // text centred in a sans-serif face that covers every language's script.
-QPlainTextEdit* readingLine(QWidget* row, const QString& name, int pixels) {
-  auto* memo = new QPlainTextEdit(row);
-  memo->setObjectName(name);
+Memo* readingLine(QWidget* row, const QString& name, int pixels) {
+  auto* memo = new Memo(row, name);
   memo->setFrameShape(QFrame::NoFrame);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -120,7 +112,6 @@ QPlainTextEdit* readingLine(QWidget* row, const QString& name, int pixels) {
   palette.setColor(QPalette::Base, Qt::transparent);
   memo->setPalette(palette);
   memo->viewport()->setAutoFillBackground(false);
-  memo->setPlainText(designText(name));
   setAlign(memo, Align::Client);
   return memo;
 }
@@ -142,12 +133,16 @@ NearCards::NearCards(QWidget* textPage, QWidget* letterPage)
     const ReadingRowDesign& d = kReadingRows[i];
     const QString n = twoDigits(i + 1);
     auto& r = readingRows[i];
-    r = row<QPlainTextEdit>(PAN_Cerca, "PAN_Cerca_" + n, d.height, d.atTop ? Align::Top : Align::Bottom,
-                            d.leftStripWidth, "PAN_Cerca_" + n + "_IZDA", "PAN_Cerca_" + n + "_DCHA");
+    r = row<Memo>(PAN_Cerca, "PAN_Cerca_" + n, d.height, d.atTop ? Align::Top : Align::Bottom,
+                  d.leftStripWidth, "PAN_Cerca_" + n + "_IZDA", "PAN_Cerca_" + n + "_DCHA");
     r.leftCaption = caption(r.leftStrip, "LBL_Cerca_" + n + "_IZDA", 0, d.leftCaption);
     r.rightCaption = caption(r.rightStrip, "LBL_Cerca_" + n + "_DCHA", 0, d.rightCaption);
     r.content = readingLine(r.row, "TXT_Cerca_" + n, d.pixels);
   }
+  // Ten fonts and ten texts that most runs never show.
+  onShownInParent(textPage, [this] {
+    for (const auto& r : readingRows) r.content->layOut();
+  });
 
   const SideStrips letterStrips = makeSideStrips(letterPage, "PAN_Cerca_Letrado_IZDA", "PAN_Cerca_Letrado_DCHA");
   PAN_Cerca_Letrado_IZDA = letterStrips.left;

@@ -8,7 +8,7 @@ class ChartLetters;
 class HandlerRegistry;
 class Label;
 class Panel;
-class QPlainTextEdit;
+class Memo;
 class QWidget;
 struct PageRoutes;
 
@@ -44,6 +44,6 @@ class NearCards {
   Panel* PAN_Cerca_Letrado;
 
   // Rows 01 to 10, and L004 to L017: top to bottom.
-  std::array<NearCardRow<QPlainTextEdit>, 10> readingRows{};
+  std::array<NearCardRow<Memo>, 10> readingRows{};
   std::array<NearCardRow<ChartLetters>, 14> letterRows{};
 };

@@ -11,8 +11,6 @@ struct FamilyChoice {
   const char* icon;      // BTN_Optotipo_…
   const char* label;     // LBL_Optotipos_…
   const char* handler;   // BTN_Optotipo_…Click
-  const char* caption;   // design caption of the label
-  const char* hint;      // design hint of the icon
   int iconPicture;       // picture of the list shown by the icon; −1: the colour group
 };
 
@@ -26,8 +24,6 @@ struct LineChoice {
   const char* label;     // LBL_Tamano_…
   const char* button;    // BTN_Tamano_…
   const char* handler;   // BTN_Tamano_…Click
-  const char* caption;
-  const char* hint;
   int side, left, top;   // the E picture within the 68 × 85 panel
 };
 

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <QPainterPath>
 #include <QRegularExpressionValidator>
+#include <cmath>
 
 #include "config/config_pictures.h"
 #include "config/configuration_save.h"
@@ -15,27 +16,24 @@
 
 namespace {
 
-// A field title, as wide as the room up to the next control: the languages
-// write it longer or shorter, and none may be cut.
-Label* title(QWidget* parent, const char* name, int left, int top, int room, const QString& text,
-             const QColor& colour) {
-  auto* label = makeControl<Label>(parent, name, left, top, 0, 0);
-  label->setText(text);
+// A field title, one line of its font high and as wide as the room up to
+// the next control: the languages write it longer or shorter, and none may
+// be cut.
+Label* title(QWidget* parent, const char* name, int left, int top, int room, const QColor& colour) {
+  auto* label = makeControl<Label>(parent, name, left, top, room, 0);
   label->setFont(boldFont(13));
   setTextColor(label, colour);
-  label->adjustSize();
-  setWidth(label, room);
+  // As high as a label sized to one line of its text.
+  setHeight(label, static_cast<int>(std::ceil(QFontMetricsF(label->font()).height())));
   return label;
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, int left, int top, bool digitsOnly,
-                const QString& hint) {
+QLineEdit* edit(QWidget* parent, const char* name, int left, int top, bool digitsOnly) {
   auto* line = new QLineEdit(parent);
   line->setObjectName(name);
   line->setGeometry(left, top, 80, 25);
   line->setAlignment(Qt::AlignCenter);
   line->setFont(boldFont(13));
-  line->setToolTip(hint);
   // On the group's ground: no fill and, since the frame takes its colour from
   // the window's, no frame either.
   setTextColor(line, Qt::red);
@@ -64,31 +62,25 @@ ScreenGroup::ScreenGroup(QWidget* page, ConfigurationPageLinks links) : links_(s
   setAlign(GRP_Configuracion_Pantalla, Align::Top, 15);
   QWidget* g = GRP_Configuracion_Pantalla->client();
 
-  makeGroupTitle(GRP_Configuracion_Pantalla, QStringLiteral("LBL_Configuracion_Pantalla"), QStringLiteral("Pantalla"),
-                 26, 123, 25, Qt::black);
+  makeGroupTitle(GRP_Configuracion_Pantalla, QStringLiteral("LBL_Configuracion_Pantalla"), 26, 123, 25, Qt::black);
 
   picture(g, "IMG_Configuracion_Pantalla", 32, 16, 130, 90, configpictures::paintScreen);
-  title(g, "LBL_Configuracion_Pantalla_Tamano", 344, 16, 112, QStringLiteral("Tamaño"), Qt::blue);
-  title(g, "LBL_Configuracion_Pantalla_Resolucion", 464, 16, 100, QStringLiteral("Resolución"), Qt::blue);
-  title(g, "LBL_Configuracion_Pantalla_Horizontal", 216, 40, 110, QStringLiteral("Horizontal"), QColor(0, 0x80, 0));
-  title(g, "LBL_Configuracion_Pantalla_Vertical", 216, 79, 110, QStringLiteral("Vertical"), QColor(0, 0x80, 0));
+  title(g, "LBL_Configuracion_Pantalla_Tamano", 344, 16, 112, Qt::blue);
+  title(g, "LBL_Configuracion_Pantalla_Resolucion", 464, 16, 100, Qt::blue);
+  title(g, "LBL_Configuracion_Pantalla_Horizontal", 216, 40, 110, QColor(0, 0x80, 0));
+  title(g, "LBL_Configuracion_Pantalla_Vertical", 216, 79, 110, QColor(0, 0x80, 0));
 
   // Created in tab order.
-  EDIT_Pantalla_Tamano_Horizontal = edit(g, "EDIT_Pantalla_Tamano_Horizontal", 328, 34, true,
-                                         QStringLiteral("Tamaño Horizontal de la Pantalla en MILÍMETROS"));
-  EDIT_Pantalla_Tamano_Vertical = edit(g, "EDIT_Pantalla_Tamano_Vertical", 328, 71, true,
-                                       QStringLiteral("Tamaño de la Pantalla Vertical en MILÍMETROS"));
-  EDIT_Pantalla_Resolucion_Horizontal = edit(g, "EDIT_Pantalla_Resolucion_Horizontal", 456, 34, true,
-                                             QStringLiteral("Resolución Horizontal en PIXEL"));
-  EDIT_Pantalla_Resolucion_Vertical = edit(g, "EDIT_Pantalla_Resolucion_Vertical", 456, 71, true,
-                                           QStringLiteral("Resolucion Vertical en PIXEL"));
+  EDIT_Pantalla_Tamano_Horizontal = edit(g, "EDIT_Pantalla_Tamano_Horizontal", 328, 34, true);
+  EDIT_Pantalla_Tamano_Vertical = edit(g, "EDIT_Pantalla_Tamano_Vertical", 328, 71, true);
+  EDIT_Pantalla_Resolucion_Horizontal = edit(g, "EDIT_Pantalla_Resolucion_Horizontal", 456, 34, true);
+  EDIT_Pantalla_Resolucion_Vertical = edit(g, "EDIT_Pantalla_Resolucion_Vertical", 456, 71, true);
 
   picture(g, "IMG_Configuracion_Pantalla_TomaResolucion", 568, 32, 64, 64, configpictures::paintCalculate);
   BTN_Configuracion_Pantalla_TomaResolucion =
       makeControl<TransparentButton>(g, "BTN_Configuracion_Pantalla_TomaResolucion", 568, 32, 64, 65);
-  BTN_Configuracion_Pantalla_TomaResolucion->setToolTip(QStringLiteral("Calcular Pixels/Milímetro"));
 
-  title(g, "LBL_Configuracion_Pantalla_Pixel_mm", 216, 118, 110, QStringLiteral("Pixels/Milímetro"), QColor(0, 0x80, 0));
+  title(g, "LBL_Configuracion_Pantalla_Pixel_mm", 216, 118, 110, QColor(0, 0x80, 0));
   LBL_Pixel_MM = makeControl<Label>(g, "LBL_Pixel_MM", 328, 118, 80, 17);
   LBL_Pixel_MM->setFont(boldFont(13));
   setTextColor(LBL_Pixel_MM, Qt::red);
@@ -97,9 +89,8 @@ ScreenGroup::ScreenGroup(QWidget* page, ConfigurationPageLinks links) : links_(s
     p.fillRect(QRectF(r.center().x() - 1.5, r.top(), 3, r.height()), QColor(0, 0x80, 0x80));
   });
   picture(g, "IMG_Configuracion_Distancia", 736, 16, 130, 90, configpictures::paintDistance);
-  title(g, "LBL_Configuracion_Pantalla_Distancia", 912, 16, 240, QStringLiteral("Distancia"), Qt::blue);
-  EDIT_Pantalla_Distancia_Exploracion = edit(g, "EDIT_Pantalla_Distancia_Exploracion", 904, 48, false,
-                                             QStringLiteral("Distancia de Exploración en MILÍMETROS"));
+  title(g, "LBL_Configuracion_Pantalla_Distancia", 912, 16, 240, Qt::blue);
+  EDIT_Pantalla_Distancia_Exploracion = edit(g, "EDIT_Pantalla_Distancia_Exploracion", 904, 48, false);
 
   LBL_Pantalla_Guardado = makeControl<Label>(g, "LBL_Pantalla_Guardado", 736, 118, 338, 15);
   LBL_Pantalla_Guardado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -107,13 +98,11 @@ ScreenGroup::ScreenGroup(QWidget* page, ConfigurationPageLinks links) : links_(s
   BTN_Configuracion_Pantalla_Graba = picture(g, "BTN_Configuracion_Pantalla_Graba", 1160, 72, 64, 64,
                                              configpictures::paintSave);
   BTN_Configuracion_Pantalla_Graba->setCursor(Qt::PointingHandCursor);
-  BTN_Configuracion_Pantalla_Graba->setToolTip(QStringLiteral("Guardar Configuración de Pantalla"));
   BTN_Configuracion_Pantalla_Graba->setEnabled(false);
   // Made after the save button, so it lies on top and takes the clicks.
   BTN_Configuracion_Pantalla_Disable = picture(g, "BTN_Configuracion_Pantalla_Disable", 1160, 73, 64, 63,
                                                configpictures::paintWarning);
   BTN_Configuracion_Pantalla_Disable->setCursor(Qt::CrossCursor);
-  BTN_Configuracion_Pantalla_Disable->setToolTip(QStringLiteral("Debes Calcular Primero los Pixel/Milímetro"));
 }
 
 void ScreenGroup::show(const ConfigurationValues& values, const NumberFormat& format) {

@@ -1,11 +1,11 @@
 #include "home/choice_group.h"
 
 ChoiceGroup makeChoiceGroup(QWidget* page, const char* name, const QRect& bounds, const char* titleName,
-                            const char* title, const char* rowName, int panels) {
+                            const char* rowName, int panels) {
   auto* box = new GroupBox(page, QString::fromLatin1(name));
   setBounds(box, bounds.x(), bounds.y(), bounds.width(), bounds.height());
   // Wide enough for the longest title of the nine languages.
-  makeGroupTitle(box, QString::fromLatin1(titleName), QString::fromUtf8(title), 16, 240, 24, QColor(0x1F, 0x4E, 0x9A),
+  makeGroupTitle(box, QString::fromLatin1(titleName), 16, 240, 24, QColor(0x1F, 0x4E, 0x9A),
                  Qt::AlignLeft | Qt::AlignVCenter);
   QWidget* client = box->client();
   const int rowWidth = panels * kChoicePanelWidth;
@@ -20,9 +20,8 @@ Panel* addChoicePanel(Panel* row, const char* name) {
   return panel;
 }
 
-Label* addChoiceLabel(Panel* panel, const char* name, const char* caption) {
+Label* addChoiceLabel(Panel* panel, const char* name) {
   auto* label = makeControl<Label>(panel, name, 0, 0, kChoicePanelWidth, 17);
-  label->setText(QString::fromUtf8(caption));
   label->setFont(boldFont(13));
   label->setAlignment(Qt::AlignCenter);
   setTextColor(label, Qt::red);

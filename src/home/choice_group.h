@@ -15,14 +15,14 @@ struct ChoiceGroup {
   Panel* row;  // the panels go in here, left to right
 };
 
-// `title` may be empty where the text table gives the title its design text.
+// The title and the captions take their texts from the text table.
 ChoiceGroup makeChoiceGroup(QWidget* page, const char* name, const QRect& bounds, const char* titleName,
-                            const char* title, const char* rowName, int panels);
+                            const char* rowName, int panels);
 
 // One choice after the ones before it in the row.
 Panel* addChoicePanel(Panel* row, const char* name);
 // The caption at the foot of a choice panel: red bold 13 px, centred.
-Label* addChoiceLabel(Panel* panel, const char* name, const char* caption);
+Label* addChoiceLabel(Panel* panel, const char* name);
 // The 68 × 68 icon at the top of a choice panel, drawing `paint` into the
 // 64 × 64 square in its middle; hand cursor.
 Picture* addChoiceIcon(Panel* panel, const char* name, Picture::Painter paint);

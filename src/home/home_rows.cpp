@@ -31,31 +31,29 @@ std::vector<int> homePagePictures() {
 HomeRows::HomeRows(QWidget* home) {
   const ChoiceGroup families =
       makeChoiceGroup(home, "GRP_Optotipos", QRect(kGroupLeft, 16, kGroupWidth, kGroupHeight), "LBL_INICIO_Optotipos",
-                      "Optotipos", "GRP_Optotipos2", kFamilyCount);
+                      "GRP_Optotipos2", kFamilyCount);
   GRP_Optotipos = families.box;
   for (const FamilyChoice& f : kFamilyChoices) {
     Panel* panel = addChoicePanel(families.row, f.panel);
     auto* icon = addChoiceIcon(panel, f.icon, [picture = f.iconPicture](QPainter& p, const QRectF& square) {
       paintFamilyIcon(p, square, picture);
     });
-    icon->setToolTip(QString::fromUtf8(f.hint));
     // Only the first family answers a click; the keys choose the others.
     icon->setEnabled(f.family == 1);
     familyIcons[f.family - 1] = icon;
-    familyLabels[f.family - 1] = addChoiceLabel(panel, f.label, f.caption);
+    familyLabels[f.family - 1] = addChoiceLabel(panel, f.label);
   }
 
   const ChoiceGroup sizes =
       makeChoiceGroup(home, "GRP_Tamanos", QRect(kGroupLeft, 162, kGroupWidth, kGroupHeight), "LBL_INICIO_Tamano",
-                      "Tamaños de Optotipo", "GRP_Tamanos2", kLineCount);
+                      "GRP_Tamanos2", kLineCount);
   GRP_Tamanos = sizes.box;
   for (const LineChoice& l : kLineChoices) {
     Panel* panel = addChoicePanel(sizes.row, l.panel);
     auto* picture = makeControl<Picture>(panel, l.picture, l.left, l.top, l.side, l.side);
     picture->setPainter([](QPainter& p, const QRectF& r) { optotypes::paint(p, kSizeButtonPicture, r); });
-    lineLabels[l.line - 1] = addChoiceLabel(panel, l.label, l.caption);
+    lineLabels[l.line - 1] = addChoiceLabel(panel, l.label);
     auto* button = makeControl<TransparentButton>(panel, l.button, 0, 0, kChoicePanelWidth, kChoicePanelWidth);
-    button->setToolTip(QString::fromUtf8(l.hint));
     lineButtons[l.line - 1] = button;
   }
 }

@@ -59,7 +59,7 @@ void fill(const ChoiceGroup& group, const ToolChoice (&rows)[N], std::array<Pict
   for (std::size_t i = 0; i < N; ++i) {
     Panel* panel = addChoicePanel(group.row, rows[i].panel);
     icons[i] = addChoiceIcon(panel, rows[i].icon, rows[i].paint);
-    addChoiceLabel(panel, rows[i].label, "");
+    addChoiceLabel(panel, rows[i].label);
   }
 }
 
@@ -72,14 +72,14 @@ void bind(HandlerRegistry& registry, const ToolChoice (&rows)[N], const std::arr
 
 HomeTools::HomeTools(QWidget* home) {
   const ChoiceGroup accessories = makeChoiceGroup(home, "GRP_Accesorios", QRect(kLeft, 308, kWidth, kHeight),
-                                                  "LBL_INICIO_Accesorios", "Accesorios", "GRP_Accesorios2",
+                                                  "LBL_INICIO_Accesorios", "GRP_Accesorios2",
                                                   static_cast<int>(std::size(kAccessories)));
   GRP_Accesorios = accessories.box;
   fill(accessories, kAccessories, accessoryIcons);
 
   const ChoiceGroup utilities =
       makeChoiceGroup(home, "GRP_Utilidades", QRect(kLeft, kLowerTop, kUtilityWidth, kHeight), "LBL_INICIO_Utilidades",
-                      "Utilidades", "GRP_Utilidades2", static_cast<int>(std::size(kUtilities)));
+                      "GRP_Utilidades2", static_cast<int>(std::size(kUtilities)));
   GRP_Utilidades = utilities.box;
   fill(utilities, kUtilities, utilityIcons);
 

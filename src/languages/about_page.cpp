@@ -43,8 +43,7 @@ AboutPage::AboutPage(QWidget* page) {
   GRP_Ayuda = makeControl<GroupBox>(page, "GRP_Ayuda", 15, 15, 1242, 625);
   QWidget* inner = GRP_Ayuda->client();
   const QPoint origin = inner->pos();
-  LBL_Autor = makeGroupTitle(GRP_Ayuda, QStringLiteral("LBL_Autor"), QStringLiteral("Autor"), origin.x() + 24, 123,
-                             25, Qt::black);
+  LBL_Autor = makeGroupTitle(GRP_Ayuda, QStringLiteral("LBL_Autor"), origin.x() + 24, 123, 25, Qt::black);
   LBL_Autor->setTextShadow(QColor(0x80, 0x80, 0xFF), QPoint(1, 1));
 
   IMG_Autor = makeControl<Picture>(inner, "IMG_Autor", 40, 16, 154, 209);

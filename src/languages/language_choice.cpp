@@ -7,14 +7,11 @@
 #include "config/notifications.h"
 #include "languages/apply_language_picture.h"
 #include "languages/flags.h"
+#include "languages/text_rows.h"
 #include "platform/controls.h"
 #include "platform/handler_registry.h"
 
 namespace {
-
-// Design captions of the items, in language order.
-constexpr const char* kItemCaptions[] = {"Español", "Inglés",    "Francés", "Alemán", "Italiano",
-                                         "Portugués", "Ruso", "Chino",   "Árabe"};
 
 QListWidget* languageList(QWidget* parent) {
   auto* list = new QListWidget(parent);
@@ -31,9 +28,9 @@ QListWidget* languageList(QWidget* parent) {
   list->setSpacing(2);
   list->viewport()->setCursor(Qt::PointingHandCursor);
   list->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
-  int language = 1;
-  for (const char* caption : kItemCaptions) {
-    auto* item = new QListWidgetItem(QIcon(languageFlag(language++)), QString::fromUtf8(caption), list);
+  // The items' captions come from the text table.
+  for (int language = 1; language <= kLanguageCount; ++language) {
+    auto* item = new QListWidgetItem(QIcon(languageFlag(language)), QString(), list);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   }
   return list;
@@ -44,8 +41,8 @@ QListWidget* languageList(QWidget* parent) {
 LanguageChoice::LanguageChoice(QWidget* page, LanguageChoiceLinks links) : links_(std::move(links)) {
   GRP_Configuracion_OtrosDatos = new GroupBox(page, QStringLiteral("GRP_Configuracion_OtrosDatos"));
   setBounds(GRP_Configuracion_OtrosDatos, 15, 384, 1242, 161);
-  makeGroupTitle(GRP_Configuracion_OtrosDatos, QStringLiteral("LBL_Configuracion_OtrosDatos"),
-                 QStringLiteral("Otros Datos "), 26, 123, 25, Qt::black);
+  makeGroupTitle(GRP_Configuracion_OtrosDatos, QStringLiteral("LBL_Configuracion_OtrosDatos"), 26, 123, 25,
+                 Qt::black);
   QWidget* g = GRP_Configuracion_OtrosDatos->client();
 
   LST_Configuracion_Idioma = languageList(g);
@@ -59,7 +56,6 @@ LanguageChoice::LanguageChoice(QWidget* page, LanguageChoiceLinks links) : links
   BTN_Configuracion_Idioma = makeControl<Picture>(g, "BTN_Configuracion_Idioma", 1160, 64, 64, 64);
   BTN_Configuracion_Idioma->setPainter(paintApplyLanguage);
   BTN_Configuracion_Idioma->setCursor(Qt::PointingHandCursor);
-  BTN_Configuracion_Idioma->setToolTip(QStringLiteral("Activa el idioma Seleccionado"));
 
   LBL_Idioma_Guardado = makeControl<Label>(g, "LBL_Idioma_Guardado", 736, 118, 338, 15);
   LBL_Idioma_Guardado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -2,11 +2,13 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
-#include <QSet>
+#include <set>
 #include <stdexcept>
+#include <string_view>
+#include <tuple>
 
 #include "platform/control_index.h"
+#include "platform/memo.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ bool fits(const QWidget* control, const TextRow& row) {
       const auto* list = qobject_cast<const QListWidget*>(control);
       return list && row.item >= 0 && row.item < list->count();
     }
-    case TextKind::Memo: return qobject_cast<const QPlainTextEdit*>(control) != nullptr;
+    case TextKind::Memo: return qobject_cast<const Memo*>(control) != nullptr;
   }
   return false;
 }
@@ -27,13 +29,12 @@ bool fits(const QWidget* control, const TextRow& row) {
 }  // namespace
 
 LanguageSwitch::LanguageSwitch(const std::vector<TextRow>& rows, const ControlIndex& controls) {
-  QSet<QString> seen;
+  std::set<std::tuple<std::string_view, TextKind, int>> seen;
   targets_.reserve(rows.size());
   for (const TextRow& row : rows) {
+    if (!seen.emplace(row.target, row.kind, row.item).second)
+      throw std::logic_error(std::string("text row twice: ") + row.target);
     const QString name = QString::fromLatin1(row.target);
-    const QString key = QStringLiteral("%1/%2/%3").arg(name).arg(static_cast<int>(row.kind)).arg(row.item);
-    if (seen.contains(key)) throw std::logic_error("text row twice: " + key.toStdString());
-    seen.insert(key);
     QWidget* control = controls.at(name);
     if (!fits(control, row)) throw std::logic_error("text row of the wrong kind for " + name.toStdString());
     targets_.push_back({control, &row});
@@ -60,6 +61,6 @@ void LanguageSwitch::set(const Target& target, const char* text) {
       break;
     case TextKind::Hint: target.control->setToolTip(value); break;
     case TextKind::Item: static_cast<QListWidget*>(target.control)->item(target.row->item)->setText(value); break;
-    case TextKind::Memo: static_cast<QPlainTextEdit*>(target.control)->setPlainText(value); break;
+    case TextKind::Memo: static_cast<Memo*>(target.control)->replaceText(value); break;
   }
 }

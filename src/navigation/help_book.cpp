@@ -23,7 +23,7 @@ const QColor kButtonFace(0xF0, 0xF0, 0xF0);
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 
 QFont plainFont(int pixels) {
-  QFont font(QStringLiteral("Calibri"));
+  QFont font(QFont::substitute(QStringLiteral("Calibri")));
   font.setPixelSize(pixels);
   return font;
 }

@@ -32,7 +32,10 @@ void setTextColor(QWidget* widget, const QColor& colour) {
 }
 
 QFont boldFont(int pixels, const QString& family) {
-  QFont font(family);
+  // Asked for by the name the application gives it in place of the design's
+  // (Calibri's metric twin): the font database knows no Calibri, and every
+  // family it does not know costs a search through the system's fonts.
+  QFont font(QFont::substitute(family));
   font.setPixelSize(pixels);
   font.setBold(true);
   return font;
@@ -194,13 +197,51 @@ void GroupBox::setTitle(const QString& title) {
   update();
 }
 
+void paintGroupFrame(QPainter& painter, const QRect& frame, const QColor& fill) {
+  const QColor line(0x80, 0x80, 0x80);
+  const auto roundedRect = [&](const QRect& bounds) {
+    painter.setPen(line);
+    painter.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+    painter.drawRoundedRect(QRectF(bounds).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+  };
+  // A corner's square: the radius and the antialiased pixels around it.
+  constexpr int c = 6;
+  if (frame.width() < 2 * c || frame.height() < 2 * c) {
+    roundedRect(frame);
+    return;
+  }
+  // Only the corners go through the antialiased path; its straight runs and
+  // its inside cover whole pixels, which rectangles fill alike at a fraction
+  // of the cost (a page-wide frame drawn as one path is most of its page's
+  // repaint). Within its square each corner is that of a rounded rectangle
+  // of two squares, a path too small to cost much whatever the clip.
+  const int left = frame.left(), top = frame.top(), right = frame.right(), bottom = frame.bottom();
+  if (fill.isValid()) {
+    painter.fillRect(QRect(left + c, top + 1, frame.width() - 2 * c, frame.height() - 2), fill);
+    painter.fillRect(QRect(left + 1, top + c, c - 1, frame.height() - 2 * c), fill);
+    painter.fillRect(QRect(right + 1 - c, top + c, c - 1, frame.height() - 2 * c), fill);
+  }
+  painter.fillRect(QRect(left + c, top, frame.width() - 2 * c, 1), line);
+  painter.fillRect(QRect(left + c, bottom, frame.width() - 2 * c, 1), line);
+  painter.fillRect(QRect(left, top + c, 1, frame.height() - 2 * c), line);
+  painter.fillRect(QRect(right, top + c, 1, frame.height() - 2 * c), line);
+  for (const bool atRight : {false, true}) {
+    for (const bool atBottom : {false, true}) {
+      const QPoint corner(atRight ? right + 1 - c : left, atBottom ? bottom + 1 - c : top);
+      painter.save();
+      painter.setClipRect(QRect(corner, QSize(c, c)), Qt::IntersectClip);
+      roundedRect(QRect(QPoint(atRight ? right + 1 - 2 * c : left, atBottom ? bottom + 1 - 2 * c : top),
+                        QSize(2 * c, 2 * c)));
+      painter.restore();
+    }
+  }
+}
+
 void GroupBox::paintEvent(QPaintEvent*) {
   // The colour fills the frame, not the band above it where the title sits.
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QColor(0x80, 0x80, 0x80));
-  painter.setBrush(color().isValid() ? QBrush(color()) : QBrush(Qt::NoBrush));
-  painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 12.5, -0.5, -0.5), 4, 4);
+  paintGroupFrame(painter, rect().adjusted(0, 12, 0, 0), color());
   if (title_.isEmpty()) return;
   // On the frame line, on the ground of whatever holds the group.
   const QFontMetrics metrics(font());
@@ -210,19 +251,14 @@ void GroupBox::paintEvent(QPaintEvent*) {
   painter.drawText(band, Qt::AlignCenter, title_);
 }
 
-Label* makeGroupTitle(GroupBox* group, const QString& name, const QString& text, int left, int width,
-                      int height, const QColor& textColour, Qt::Alignment alignment) {
+Label* makeGroupTitle(GroupBox* group, const QString& name, int left, int width, int height,
+                      const QColor& textColour, Qt::Alignment alignment) {
   auto* label = makeControl<Label>(group, name, left, 0, width, height);
-  label->setText(text);
   label->setFont(boldFont(18));
   label->setAlignment(alignment);
   setTextColor(label, textColour);
   label->setColor(Qt::white);
   label->setColorBehindTextOnly(true);
   label->setContentsMargins(4, 0, 4, 0);
-  if (width == 0) {
-    label->adjustSize();
-    setHeight(label, height);
-  }
   return label;
 }

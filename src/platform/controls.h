@@ -149,10 +149,13 @@ T* makeControl(QWidget* parent, const QString& name, int left, int top, int widt
 class GroupBox;
 // The label that stands on a group's top frame line, carrying the page's
 // white ground so the line stops at the text: bold 18 px, `left` from the
-// group's left edge. A width of 0 sizes it to `text`; the size stays fixed
-// whatever text comes later.
-Label* makeGroupTitle(GroupBox* group, const QString& name, const QString& text, int left, int width,
-                      int height, const QColor& textColour, Qt::Alignment alignment = Qt::AlignCenter);
+// group's left edge, its size fixed whatever text it shows.
+Label* makeGroupTitle(GroupBox* group, const QString& name, int left, int width, int height,
+                      const QColor& textColour, Qt::Alignment alignment = Qt::AlignCenter);
+
+// A grey line one pixel wide round `frame`, its corners rounded with a radius
+// of 4, the inside filled with `fill` unless that is invalid; antialiased.
+void paintGroupFrame(QPainter& painter, const QRect& frame, const QColor& fill);
 
 // A framed group with a title over its top edge; its controls go into
 // client(), whose origin is the group's client area.

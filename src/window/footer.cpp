@@ -5,11 +5,9 @@
 
 namespace {
 
-Label* footerLine(QWidget* parent, const char* name, int left, int top, const QString& text) {
+Label* footerLine(QWidget* parent, const char* name, int left, int top) {
   auto* label = makeControl<Label>(parent, name, left, top, 0, 0);
   label->setFont(boldFont(11, QStringLiteral("Calibri Light")));
-  label->setText(text);
-  label->adjustSize();
   return label;
 }
 
@@ -31,9 +29,12 @@ Footer::Footer(QWidget* window) {
   BTN_VolverInicio_Ayuda->setCursor(Qt::PointingHandCursor);
   setAlign(BTN_VolverInicio_Ayuda, Align::Right);
 
-  LBL_Derechos_01 = footerLine(PAN_Footer, "LBL_Derechos_01", 15, 8,
-                               QStringLiteral("© 2026 Corvalunda Visión developers · Valencia · version 1.0"));
+  LBL_Derechos_01 = footerLine(PAN_Footer, "LBL_Derechos_01", 15, 8);
   LBL_Derechos_02 = makeControl<Label>(PAN_Footer, "LBL_Derechos_02", 256, 0, 1, 1);
-  LBL_Derechos_2 = footerLine(PAN_Footer, "LBL_Derechos_2", 15, 37,
-                              QStringLiteral("Contact: corvalunda-vision@example.org"));
+  // No language changes the contact line.
+  LBL_Derechos_2 = footerLine(PAN_Footer, "LBL_Derechos_2", 15, 37);
+  LBL_Derechos_2->setText(QStringLiteral("Contact: corvalunda-vision@example.org"));
+  LBL_Derechos_2->adjustSize();
 }
+
+void Footer::fitRightsLineToText() { LBL_Derechos_01->adjustSize(); }

@@ -9,6 +9,10 @@ class QWidget;
 struct Footer {
   explicit Footer(QWidget* window);
 
+  // The rights line takes the size of the text it shows (its design text
+  // from the text table, once that is set) and keeps it.
+  void fitRightsLineToText();
+
   Panel* PAN_Footer;
   Panel* PAN_Barra_Navegacion_Contenedor;
   Panel* PAN_Barra_Navegacion;

@@ -113,6 +113,7 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   resolveCentring(controls);
   languages_ = std::make_unique<LanguageSwitch>(textTable(), controls);
   languages_->applyDesignTexts();
+  footer_->fitRightsLineToText();
   bindHandlers(controls);
 
   new KeyPreview(this, [this](const QKeyEvent& key) { FormKeyUp(key); });

@@ -270,6 +270,23 @@ TEST_F(AccessoryPagesTest, ReadingLinesStayCentredWhateverTheirText) {
   EXPECT_EQ(memo->toPlainText(), QStringLiteral("\nБаночной\n"));
 }
 
+// The lines wait for the card to open before they are laid out; then each
+// shows the language applied meanwhile in its own font.
+TEST_F(AccessoryPagesTest, ReadingLinesTakeTheirFontsWhenTheCardOpens) {
+  window->GLO.GLO_Idioma_Activo = 7;
+  window->Inicializar_Idioma();
+  ASSERT_TRUE(window->handlers().run("BTN_Accesorios_Cerca_TextoClick"));
+  const int pixels[] = {5, 7, 8, 11, 13, 16, 21, 27, 33, 43};
+  for (int i = 0; i < 10; ++i) {
+    const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    auto* memo = control<QPlainTextEdit>("TXT_Cerca_" + n);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->document()->defaultFont().pixelSize(), pixels[i]) << n.toStdString();
+    EXPECT_EQ(memo->document()->defaultFont().family(), QStringLiteral("DejaVu Sans")) << n.toStdString();
+  }
+  EXPECT_EQ(control<QPlainTextEdit>("TXT_Cerca_10")->toPlainText(), QStringLiteral("\nОЦЕНКЕ\n"));
+}
+
 TEST_F(AccessoryPagesTest, LetterCardRowsAfterStart) {
   struct Row {
     const char* code;

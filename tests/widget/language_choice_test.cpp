@@ -1,6 +1,7 @@
 // The language group on a page of its own, with a stand-in for the window's
 // language switch that gives the list its item captions from the text table
-// and sets the saved-data message, as the real switch does.
+// (its design captions first) and sets the saved-data message, as the real
+// switch does.
 #include <QDir>
 #include <QListWidget>
 #include <QTest>
@@ -40,6 +41,7 @@ class LanguageGroup : public ::testing::Test {
   void SetUp() override {
     window.resize(1280, 800);
     page->setGeometry(4, 4, 1272, 728);
+    captionItems(0);
     group.registerHandlers(registry);
     notifications.registerHandlers(registry);
     notifications.setSavedLabels({group.LBL_Idioma_Guardado});
@@ -51,10 +53,18 @@ class LanguageGroup : public ::testing::Test {
     ++switches;
     const int language = GLO.GLO_Idioma_Activo;
     if (language < 1 || language > kLanguageCount) return;
-    for (const TextRow& row : configurationPageTexts())
-      if (row.kind == TextKind::Item)
-        group.LST_Configuracion_Idioma->item(row.item)->setText(QString::fromUtf8(row.texts[language - 1]));
+    captionItems(language);
     if (language <= 3) message = QString::fromUtf8(kMessages[language - 1]);
+  }
+
+  // The items' captions in `language`; 0: the design captions, which the
+  // window gives them before any switch.
+  void captionItems(int language) {
+    for (const TextRow& row : configurationPageTexts()) {
+      if (row.kind != TextKind::Item) continue;
+      const char* text = language > 0 ? row.texts[language - 1] : row.design ? row.design : row.texts[0];
+      group.LST_Configuracion_Idioma->item(row.item)->setText(QString::fromUtf8(text));
+    }
   }
 
   QStringList items() const {

@@ -9,6 +9,7 @@
 #include "languages/language_switch.h"
 #include "platform/control_index.h"
 #include "platform/controls.h"
+#include "platform/memo.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ class SwitchTest : public ::testing::Test {
     auto* list = new QListWidget(&root);
     list->setObjectName("LST");
     list->addItems({"a", "b"});
-    auto* memo = new QPlainTextEdit(&root);
-    memo->setObjectName("TXT");
+    new Memo(&root, "TXT");
   }
   QWidget root;
 };
