@@ -154,7 +154,9 @@ TEST_P(NearCardPixels, EveryLetterRowHasInkExactlyItsHeight) {
     for (int k = 0; k < 4; ++k) {
       const int left = square.left() + 2 * h * k;
       EXPECT_LT(darkestIn(card, QRect(left, square.top(), h, h)), 250) << "letter " << k;
-      if (k < 3) EXPECT_EQ(darkestIn(card, QRect(left + h, square.top(), h, h)), 255) << "gap " << k;
+      if (k < 3) {
+        EXPECT_EQ(darkestIn(card, QRect(left + h, square.top(), h, h)), 255) << "gap " << k;
+      }
     }
     // Enabled rows are black; disabled ones in the disabled text colour.
     const int expected = letters->isEnabled()

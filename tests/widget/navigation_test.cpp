@@ -173,7 +173,9 @@ TEST_F(NavigationTest, EveryNameTheTablesCallIsRegistered) {
   const HandlerRegistry& handlers = window->handlers();
   for (const BarButton& b : kBarButtons) {
     EXPECT_TRUE(handlers.contains(QString::fromLatin1(b.name) + "Click")) << b.name;
-    if (b.opens) EXPECT_TRUE(handlers.contains(QString::fromLatin1(b.opens))) << b.opens;
+    if (b.opens) {
+      EXPECT_TRUE(handlers.contains(QString::fromLatin1(b.opens))) << b.opens;
+    }
   }
   for (const int letter : {Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_R, Qt::Key_T, Qt::Key_Y, Qt::Key_U, Qt::Key_I,
                            Qt::Key_A, Qt::Key_S, Qt::Key_D, Qt::Key_Z}) {
