@@ -22,15 +22,15 @@ std::array<float, kLineCount> optotypeSizes(int32_t distanceMm, float pixelsPerM
 LineGeometry lineGeometry(float size, int cells) {
   const float product = size * static_cast<float>(cells);
   const float widened = product + 2.0f;
-  return {roundHalfEven(size), roundHalfEven(widened)};
+  return {roundHalfEven(static_cast<double>(size)), roundHalfEven(static_cast<double>(widened))};
 }
 
 DuochromeGeometry duochromeLine(int line, float size, int pageWidth, int pageHeight) {
   static constexpr int kWidthCorrection[3] = {-5, 2, 4};
   DuochromeGeometry g{};
-  g.height = roundHalfEven(size);
+  g.height = roundHalfEven(static_cast<double>(size));
   const float product = size * 12.0f;
-  g.width = roundHalfEven(product) + kWidthCorrection[line];
+  g.width = roundHalfEven(static_cast<double>(product)) + kWidthCorrection[line];
   const int dw = pageWidth - g.width;
   const int dh = pageHeight - g.height;
   g.left = roundHalfEven(dw * 0.5);
@@ -55,7 +55,7 @@ int duochromeRedWidth(int pageWidth) { return roundHalfEven(pageWidth * 0.5); }
 int amslerSide(float pixelsPerMm) {
   const float product = pixelsPerMm * 100.0f;
   if (!(product > 0.0f)) return 0;
-  return roundHalfEven(std::fmin(product, static_cast<float>(kPixelLimit)));
+  return roundHalfEven(static_cast<double>(std::fmin(product, static_cast<float>(kPixelLimit))));
 }
 
 AmslerGeometry amslerGeometry(float pixelsPerMm) {

@@ -144,7 +144,9 @@ TEST_P(NearCardPixels, EveryLetterRowHasInkExactlyItsHeight) {
     for (int k = 0; k < 4; ++k) {
       const int left = square.left() + 2 * h * k;
       EXPECT_LT(darkestIn(card, QRect(left, square.top(), h, h)), 250) << "letter " << k;
-      if (k < 3) EXPECT_EQ(darkestIn(card, QRect(left + h, square.top(), h, h)), 255) << "gap " << k;
+      if (k < 3) {
+        EXPECT_EQ(darkestIn(card, QRect(left + h, square.top(), h, h)), 255) << "gap " << k;
+      }
     }
     // Enabled rows are black; disabled ones in the platform's disabled text
     // colour, the light grey #BEBEBE.

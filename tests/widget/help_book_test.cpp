@@ -196,9 +196,11 @@ TEST_F(HelpBookTest, LabelsTakeTheirTextsSizeWhenTheHelpPageShows) {
   window->Inicializar_Idioma();
   window->PAGE_Miravanta->setPageIndex(1);
   const auto styles = helpLabels();
-  for (std::size_t i = 0; i < styles.size(); ++i)
-    if (styles[i].kind == HelpLabelKind::Plain)
+  for (std::size_t i = 0; i < styles.size(); ++i) {
+    if (styles[i].kind == HelpLabelKind::Plain) {
       EXPECT_EQ(book().sheetLabels[i]->size(), book().sheetLabels[i]->sizeHint()) << styles[i].name;
+    }
+  }
 }
 
 // In every language each sheet label stays on its sheet, shows its whole
@@ -218,10 +220,12 @@ TEST_F(HelpBookTest, LabelsKeepToTheirRoomInEveryLanguage) {
         EXPECT_GE(r.width(), 184) << styles[i].name;
         EXPECT_LE(r.width(), 416) << styles[i].name;
       }
-      for (std::size_t j = i + 1; j < styles.size(); ++j)
-        if (styles[j].sheet == styles[i].sheet)
+      for (std::size_t j = i + 1; j < styles.size(); ++j) {
+        if (styles[j].sheet == styles[i].sheet) {
           EXPECT_FALSE(r.intersects(book().sheetLabels[j]->geometry()))
               << styles[i].name << " and " << styles[j].name << " in language " << language;
+        }
+      }
     }
     for (const Label* tab : book().tabLabels)
       EXPECT_LE(tab->sizeHint().width(), tab->width()) << qPrintable(tab->objectName()) << " in language " << language;

@@ -111,7 +111,7 @@ TEST_F(LanguageTest, TheSameLanguageTwiceChangesNothing) {
 
 TEST_F(LanguageTest, AnIndexOutsideTheLanguagesKeepsTheDesignTexts) {
   // 0 hides every profile; 10 leaves the notebook on the Spanish one.
-  for (const auto [language, page] : {std::pair{0, -1}, std::pair{10, 0}}) {
+  for (const auto& [language, page] : {std::pair{0, -1}, std::pair{10, 0}}) {
     startIn(language);
     expectEveryRow(0);
     EXPECT_EQ(text("LBL_INICIO_Tamano"), QStringLiteral("Tamaños de Optotipo"));

@@ -123,7 +123,9 @@ Scene takeScene() {
 
   Scene scene;
   // Whatever the machine's regional format, the ratio is shown with a point.
-  TFRM_MiravantaVision window(WindowOptions{NumberFormat{QLatin1Char('.'), QLatin1Char(',')}});
+  WindowOptions options;
+  options.numberFormat = NumberFormat{QLatin1Char('.'), QLatin1Char(',')};
+  TFRM_MiravantaVision window(options);
   const auto plans = helpSheetPlans();
   for (int i = 0; i < kHelpSheetCount; ++i) {
     window.PAGE_Miravanta->setPageIndex(plans[i].page);
