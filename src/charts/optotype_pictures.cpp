@@ -57,9 +57,6 @@ QPainterPath landoltRing() {
   return path;
 }
 
-const char kSansLetterOrder[] = "ABCDEFGHIJKLMNOPQRSTUVXYZ";  // no W
-const char kSerifLetterOrder[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
 const QColor kColours[kOrientations] = {QColor(255, 255, 0), QColor(0, 0, 255), QColor(255, 0, 0),
                                         QColor(0, 128, 0)};
 
@@ -96,12 +93,7 @@ OutlineBuilder::OutlineBuilder(std::vector<int> pictures)
 
 OutlineBuilder::~OutlineBuilder() { thread_.join(); }
 
-int sansLetterPicture(char letter) {
-  if (letter == 'W') letter = 'V';
-  for (int i = 0; kSansLetterOrder[i]; ++i)
-    if (kSansLetterOrder[i] == letter) return kSansLetters + i;
-  return -1;
-}
+int sansLetterPicture(char letter) { return sansLetter(letter == 'W' ? 'V' : letter); }
 
 void paint(QPainter& painter, int index, const QRectF& square) {
   if (index < 0 || index >= kPictureCount || !isPaintable(square)) return;

@@ -18,6 +18,19 @@ inline constexpr int kColourSquares = 41;  // 41–44
 inline constexpr int kSansLetters = 45;    // 45–69: A to Z without W
 inline constexpr int kSerifLetters = 70;   // 70–95: A to Z
 
+// The two alphabets in the order of their pictures.
+inline constexpr char kSansLetterOrder[] = "ABCDEFGHIJKLMNOPQRSTUVXYZ";  // no W
+inline constexpr char kSerifLetterOrder[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The picture of a capital letter in one alphabet; -1 when it has none.
+constexpr int letterPicture(const char* order, int first, char letter) {
+  for (int i = 0; order[i]; ++i)
+    if (order[i] == letter) return first + i;
+  return -1;
+}
+constexpr int sansLetter(char letter) { return letterPicture(kSansLetterOrder, kSansLetters, letter); }
+constexpr int serifLetter(char letter) { return letterPicture(kSerifLetterOrder, kSerifLetters, letter); }
+
 // A figure drawn by orientation has a picture for each of the four
 // orientations; so have the colours.
 inline constexpr int kOrientations = 4;
