@@ -22,12 +22,6 @@ QColor storedColour(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF
 const QColor kButtonFace(0xF0, 0xF0, 0xF0);
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 
-QFont plainFont(int pixels) {
-  QFont font(QFont::substitute(QStringLiteral("Calibri")));
-  font.setPixelSize(pixels);
-  return font;
-}
-
 Label* makeTabLabel(QWidget* strip, const HelpSheet& sheet) {
   auto* label =
       makeControl<Label>(strip, QString::fromLatin1(sheet.tabLabel), sheet.tabLeft, 0, sheet.tabWidth, kTabHeight);
@@ -51,7 +45,7 @@ void applyHelpLabelLook(Label& label, const HelpLabel& row) {
       label.setTextShadow(QApplication::palette().color(QPalette::Highlight));
       break;
     case HelpLabelKind::Step:
-      label.setFont(plainFont(row.charHeight));
+      label.setFont(designFont(row.charHeight));
       label.setAlignment((row.align == HelpLabelAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
       label.setColor(storedColour(kHelpStepFill));
       label.setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -59,7 +53,7 @@ void applyHelpLabelLook(Label& label, const HelpLabel& row) {
       label.setIndent(kStepPadding);
       break;
     case HelpLabelKind::Plain:
-      label.setFont(plainFont(row.charHeight));
+      label.setFont(designFont(row.charHeight));
       label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
       break;
   }

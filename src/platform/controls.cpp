@@ -31,12 +31,17 @@ void setTextColor(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-QFont boldFont(int pixels, const QString& family) {
+QFont designFont(int pixels, const QString& family) {
   // Asked for by the name the application gives it in place of the design's
   // (Calibri's metric twin): the font database knows no Calibri, and every
   // family it does not know costs a search through the system's fonts.
   QFont font(QFont::substitute(family));
   font.setPixelSize(pixels);
+  return font;
+}
+
+QFont boldFont(int pixels, const QString& family) {
+  QFont font = designFont(pixels, family);
   font.setBold(true);
   return font;
 }

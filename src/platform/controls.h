@@ -135,7 +135,8 @@ class TransparentButton : public Clickable<TransparentButton, QWidget> {
 // its font alone (a style sheet would override it, and costs more).
 void setTextColor(QWidget* widget, const QColor& colour);
 
-// The bold face the design uses for captions, `pixels` high.
+// The design's face, `pixels` high; and its bold, which captions use.
+QFont designFont(int pixels, const QString& family = QStringLiteral("Calibri"));
 QFont boldFont(int pixels, const QString& family = QStringLiteral("Calibri"));
 
 // Names and parents a new child in one step, the way every control is made.
