@@ -39,9 +39,14 @@ void paintAboutEmblem(QPainter& p, const QRectF& rect) {
   const DesignBox box(p, rect, QSizeF(kWidth, kHeight));
   if (!box) return;
 
-  p.setPen(QPen(kNavy, 2));
+  // The card's border, 2 wide, runs to the picture's edges. It is filled, not
+  // stroked: a stroke's outer edge round the corners overshoots its line by a
+  // fraction of a pixel, which would ink outside the picture.
+  p.setPen(Qt::NoPen);
+  p.setBrush(kNavy);
+  p.drawRoundedRect(QRectF(0, 0, kWidth, kHeight), 11, 11);
   p.setBrush(kCard);
-  p.drawRoundedRect(QRectF(2, 2, kWidth - 4, kHeight - 4), 10, 10);
+  p.drawRoundedRect(QRectF(2, 2, kWidth - 4, kHeight - 4), 9, 9);
   paintApplicationEmblem(p, QRectF(17, 10, 120, 120));
 
   // Three rows of E's, each row smaller and with one more, turned every way.

@@ -1,11 +1,15 @@
 // What the pages draw, measured in pixels of an offscreen rendering: every
-// optotype covers exactly its square, the Amsler grid exactly 100 mm.
+// optotype covers exactly its square, the Amsler grid exactly 100 mm, the
+// about page's emblem is framed to its edges.
 #include <QImage>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "accessories/amsler_pages.h"
 #include "accessories/duochrome_page.h"
 #include "charts/line_pages.h"
+#include "languages/about_page.h"
 #include "platform/controls.h"
 #include "platform/image_list_picture.h"
 #include "platform/page_control.h"
@@ -71,6 +75,29 @@ TEST_P(PixelTest, AmslerGridIsTheSizeOfItsControl) {
     // The icon strip starts right under the picture, so no margin below it.
     EXPECT_EQ(inkBox(image, picture.adjusted(-2, -2, 2, 0)), picture);
     EXPECT_EQ(picture.top() + picture.height(), inPage(amsler->iconStrip, page).top());
+  }
+}
+
+using AboutPixelTest = WindowFixture;
+
+TEST_F(AboutPixelTest, EmblemFrameRunsToThePictureEdges) {
+  start();
+  const AboutPage& about = window->about();
+  const QImage image = about.GRP_Ayuda->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect picture = inPage(about.IMG_Autor, about.GRP_Ayuda);
+  ASSERT_EQ(picture.size(), QSize(154, 209));
+  const std::string navy = "#1f3a68", card = "#f4f7fb";
+  const auto at = [&](int x, int y) { return image.pixelColor(picture.topLeft() + QPoint(x, y)).name().toStdString(); };
+  // Along the straight sides, between the corners (a radius of 10 round the
+  // border's middle line, one pixel in): the two outer rings are the border,
+  // the third is the card.
+  for (int x = 11; x < 143; ++x) {
+    for (int y : {0, 1, 207, 208}) ASSERT_EQ(at(x, y), navy) << x << "," << y;
+    for (int y : {2, 206}) ASSERT_EQ(at(x, y), card) << x << "," << y;
+  }
+  for (int y = 11; y < 198; ++y) {
+    for (int x : {0, 1, 152, 153}) ASSERT_EQ(at(x, y), navy) << x << "," << y;
+    for (int x : {2, 151}) ASSERT_EQ(at(x, y), card) << x << "," << y;
   }
 }
 
