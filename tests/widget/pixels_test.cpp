@@ -87,10 +87,11 @@ TEST_F(AboutPixelTest, EmblemFrameRunsToThePictureEdges) {
   const QRect picture = inPage(about.IMG_Autor, about.GRP_Ayuda);
   ASSERT_EQ(picture.size(), QSize(154, 209));
   const std::string navy = "#1f3a68", card = "#f4f7fb";
-  const auto at = [&](int x, int y) { return image.pixelColor(picture.topLeft() + QPoint(x, y)).name().toStdString(); };
-  // Along the straight sides, between the corners (a radius of 10 round the
-  // border's middle line, one pixel in): the two outer rings are the border,
-  // the third is the card.
+  const auto at = [&](int x, int y) {
+    return image.pixelColor(picture.topLeft() + QPoint(x, y)).name().toStdString();
+  };
+  // Along the straight sides, past the corners (rounded 11 px from the
+  // picture's edges): the two outer rings are the border, the third the card.
   for (int x = 11; x < 143; ++x) {
     for (int y : {0, 1, 207, 208}) ASSERT_EQ(at(x, y), navy) << x << "," << y;
     for (int y : {2, 206}) ASSERT_EQ(at(x, y), card) << x << "," << y;
