@@ -219,6 +219,12 @@ TEST_F(SaveRefused, AFileThatMustNotChangeRefusesEverySaveWithItsReason) {
          ownAsChild(dir.filePath(kConfigFileName), 0644);
        },
        "it would be larger than 1 MiB"},
+      {"1 MiB of blank lines, the most lines a file can hold",
+       [](const ScopedWorkingDirectory& dir) {
+         dir.writeFile(kConfigFileName, QByteArray(1024 * 1024, '\n'));
+         ownAsChild(dir.filePath(kConfigFileName), 0644);
+       },
+       "it would be larger than 1 MiB"},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
