@@ -6,8 +6,8 @@ constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-qsizetype skipBlanks(const QByteArray& text, qsizetype from) {
-  while (from < text.size() && isBlank(text[from])) ++from;
+qsizetype skipBlanks(const QByteArray& text, qsizetype from, qsizetype end) {
+  while (from < end && isBlank(text[from])) ++from;
   return from;
 }
 
@@ -27,123 +27,137 @@ bool sameName(QByteArrayView a, QByteArrayView b) {
 
 }  // namespace
 
-IniDocument::IniDocument(const QByteArray& text) {
-  qsizetype i = 0;
-  if (text.startsWith(kByteOrderMark)) {
-    signature_ = kByteOrderMark.toByteArray();
-    i = kByteOrderMark.size();
-  }
-  while (i < text.size()) {
-    qsizetype end = i;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-    qsizetype next = end;
-    if (next < text.size() && text[next] == '\r') ++next;
-    if (next < text.size() && text[next] == '\n') ++next;
-    lines_.append(parseLine(text.mid(i, end - i), text.mid(end, next - end)));
-    i = next;
-  }
+IniDocument::IniDocument(const QByteArray& text) : text_(text) {}
+
+qsizetype IniDocument::firstLine() const {
+  return text_.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
 }
 
-IniDocument::Line IniDocument::parseLine(QByteArray text, QByteArray ending) {
+IniDocument::Line IniDocument::lineAt(qsizetype begin) const {
+  const QByteArray& t = text_;
   Line line;
-  line.text = std::move(text);
-  line.ending = std::move(ending);
-  const QByteArray& t = line.text;
-  const qsizetype first = skipBlanks(t, 0);
-  if (first == t.size()) {
+  line.begin = begin;
+  qsizetype end = begin;
+  while (end < t.size() && t[end] != '\n' && t[end] != '\r') ++end;
+  line.end = end;
+  line.next = end;
+  if (line.next < t.size() && t[line.next] == '\r') ++line.next;
+  if (line.next < t.size() && t[line.next] == '\n') ++line.next;
+
+  const qsizetype first = skipBlanks(t, begin, end);
+  if (first == end) {
     line.kind = Kind::Blank;
   } else if (t[first] == ';' || t[first] == '#') {
     line.kind = Kind::Comment;
   } else if (t[first] == '[') {
     // A header without its closing bracket is no header: it means nothing,
     // and the keys after it stay in the section before it.
-    const qsizetype close = t.indexOf(']', first);
+    const qsizetype close = QByteArrayView(t).sliced(first, end - first).indexOf(']');
     if (close >= 0) {
       line.kind = Kind::Header;
-      const qsizetype nameBegin = skipBlanks(t, first + 1);
-      line.name = t.mid(nameBegin, trimBlanksBefore(t, close, nameBegin) - nameBegin);
+      line.nameBegin = skipBlanks(t, first + 1, end);
+      line.nameEnd = trimBlanksBefore(t, first + close, line.nameBegin);
     }
   } else {
-    const qsizetype equals = t.indexOf('=', first);
-    if (equals > first) {
+    const qsizetype equals = QByteArrayView(t).sliced(first, end - first).indexOf('=');
+    if (equals > 0) {
       line.kind = Kind::Entry;
-      line.name = t.mid(first, trimBlanksBefore(t, equals, first) - first);
-      line.valueBegin = skipBlanks(t, equals + 1);
-      line.valueEnd = trimBlanksBefore(t, t.size(), line.valueBegin);
+      line.nameBegin = first;
+      line.nameEnd = trimBlanksBefore(t, first + equals, first);
+      line.valueBegin = skipBlanks(t, first + equals + 1, end);
+      line.valueEnd = trimBlanksBefore(t, end, line.valueBegin);
     }
   }
   return line;
 }
 
-qsizetype IniDocument::findEntry(QByteArrayView section, QByteArrayView key) const {
+QByteArrayView IniDocument::nameOf(const Line& line) const {
+  return QByteArrayView(text_).sliced(line.nameBegin, line.nameEnd - line.nameBegin);
+}
+
+std::optional<IniDocument::Line> IniDocument::findEntry(QByteArrayView section,
+                                                        QByteArrayView key) const {
   bool inSection = section.isEmpty();
-  for (qsizetype i = 0; i < lines_.size(); ++i) {
-    const Line& line = lines_[i];
+  for (qsizetype at = firstLine(); at < text_.size();) {
+    const Line line = lineAt(at);
     if (line.kind == Kind::Header) {
-      inSection = sameName(line.name, section);
-    } else if (inSection && line.kind == Kind::Entry && sameName(line.name, key)) {
-      return i;
+      inSection = sameName(nameOf(line), section);
+    } else if (inSection && line.kind == Kind::Entry && sameName(nameOf(line), key)) {
+      return line;
     }
+    at = line.next;
   }
-  return -1;
+  return std::nullopt;
 }
 
 std::optional<QByteArray> IniDocument::value(QByteArrayView section, QByteArrayView key) const {
-  const qsizetype index = findEntry(section, key);
-  if (index < 0) return std::nullopt;
-  const Line& line = lines_[index];
-  return line.text.mid(line.valueBegin, line.valueEnd - line.valueBegin);
+  const std::optional<Line> line = findEntry(section, key);
+  if (!line) return std::nullopt;
+  return text_.mid(line->valueBegin, line->valueEnd - line->valueBegin);
 }
 
-QByteArray IniDocument::newLineEnding() const {
-  for (const Line& line : lines_)
-    if (!line.ending.isEmpty()) return line.ending;
+QByteArray IniDocument::firstLineEnding() const {
+  for (qsizetype at = firstLine(); at < text_.size();) {
+    const Line line = lineAt(at);
+    if (line.next > line.end) return text_.mid(line.end, line.next - line.end);
+    at = line.next;
+  }
   return QByteArrayLiteral("\n");
 }
 
-void IniDocument::insertLine(qsizetype index, const QByteArray& text) {
-  const QByteArray ending = newLineEnding();
-  // The line before it may be the last one of a text that has no final line end.
-  if (index > 0 && lines_[index - 1].ending.isEmpty()) lines_[index - 1].ending = ending;
-  lines_.insert(index, parseLine(text, ending));
+qsizetype IniDocument::insertLine(qsizetype at, QByteArrayView text) {
+  QByteArray ending;
+  if (at > firstLine() && text_[at - 1] == '\n') {
+    ending = at - 1 > firstLine() && text_[at - 2] == '\r' ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+  } else if (at > firstLine() && text_[at - 1] == '\r') {
+    ending = QByteArrayLiteral("\r");
+  } else {
+    // The first line, or after a last line without a line end, which gets one.
+    ending = firstLineEnding();
+    if (at > firstLine()) {
+      text_.insert(at, ending);
+      at += ending.size();
+    }
+  }
+  const QByteArray line = text.toByteArray() + ending;
+  text_.insert(at, line);
+  return at + line.size();
 }
 
 void IniDocument::setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value) {
-  const qsizetype index = findEntry(section, key);
-  if (index >= 0) {
-    Line& line = lines_[index];
-    QByteArray text = line.text;
-    text.replace(line.valueBegin, line.valueEnd - line.valueBegin, value.toByteArray());
-    line = parseLine(std::move(text), std::move(line.ending));
+  if (const std::optional<Line> line = findEntry(section, key)) {
+    text_.replace(line->valueBegin, line->valueEnd - line->valueBegin, value.toByteArray());
     return;
   }
   const QByteArray entry = key.toByteArray() + '=' + value.toByteArray();
 
-  // The first block of the section: from its header to the next header.
-  qsizetype header = -1;
-  if (!section.isEmpty()) {
-    for (qsizetype i = 0; i < lines_.size() && header < 0; ++i)
-      if (lines_[i].kind == Kind::Header && sameName(lines_[i].name, section)) header = i;
-    if (header < 0) {
-      if (!lines_.isEmpty() && lines_.back().kind != Kind::Blank) insertLine(lines_.size(), {});
-      insertLine(lines_.size(), '[' + section.toByteArray() + ']');
-      insertLine(lines_.size(), entry);
-      return;
+  // The first block of the section, from its header to the next header;
+  // the entry goes after its last line that says something: comments and
+  // blank lines before the next header usually belong to what follows.
+  qsizetype after = -1;  // where the line after that one starts
+  bool found = section.isEmpty();
+  bool lastIsBlank = false;
+  if (found) after = firstLine();
+  for (qsizetype at = firstLine(); at < text_.size();) {
+    const Line line = lineAt(at);
+    lastIsBlank = line.kind == Kind::Blank;
+    if (line.kind == Kind::Header) {
+      if (found) break;
+      if (sameName(nameOf(line), section)) {
+        found = true;
+        after = line.next;
+      }
+    } else if (found && line.kind != Kind::Blank && line.kind != Kind::Comment) {
+      after = line.next;
     }
+    at = line.next;
   }
-  // After its last line that says something: comments and blank lines
-  // before the next header usually belong to what follows.
-  qsizetype after = header;
-  for (qsizetype i = header + 1; i < lines_.size() && lines_[i].kind != Kind::Header; ++i)
-    if (lines_[i].kind != Kind::Blank && lines_[i].kind != Kind::Comment) after = i;
-  insertLine(after + 1, entry);
-}
-
-QByteArray IniDocument::text() const {
-  QByteArray out = signature_;
-  for (const Line& line : lines_) {
-    out += line.text;
-    out += line.ending;
+  if (found) {
+    insertLine(after, entry);
+    return;
   }
-  return out;
+  qsizetype at = text_.size();
+  if (at > firstLine() && !lastIsBlank) at = insertLine(at, {});
+  at = insertLine(at, '[' + section.toByteArray() + ']');
+  insertLine(at, entry);
 }

@@ -38,7 +38,13 @@ void IniFile::load() {
   // Looked at before it is opened: opening a device can have effects of its own.
   struct stat st {};
   if (::stat(name.constData(), &st) != 0) {
-    if (errno != ENOENT) readError_ = reasonOf(errno);
+    if (errno != ENOENT) {
+      readError_ = reasonOf(errno);
+    } else if (::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      // Something else in the file's place: a save through it would make a
+      // file wherever the link points.
+      readError_ = QStringLiteral("the link names no file");
+    }
     return;
   }
   readError_ = notAConfiguration(st);
@@ -109,5 +115,7 @@ std::optional<QString> IniFile::save() const {
   if (path_.isEmpty()) return QStringLiteral("the settings belong to no file");
   // Saving over a file that could not be read would wipe what it holds.
   if (isUnreadable()) return readError_;
+  // The next start would take a larger file for something else.
+  if (document_.text().size() > kMostBytes) return QStringLiteral("it would be larger than 1 MiB");
   return replaceFile(path_, document_.text());
 }

@@ -18,9 +18,10 @@ class IniFile {
 
   // Reads the file at once. A missing file reads as empty. Only a regular
   // text file of at most kMostBytes is read, and opening it never waits (a
-  // pipe); anything else (a directory, a device, a pipe, no permission, a
-  // NUL byte, too big) reads as empty and refuses every save, so that what
-  // stands there is never replaced by a file rebuilt from nothing.
+  // pipe); anything else (a directory, a device, a pipe, a link that names
+  // no file, no permission, a NUL byte, too big) reads as empty and refuses
+  // every save, so that what stands there is never replaced by a file
+  // rebuilt from nothing.
   explicit IniFile(const QString& path);
   // A document read from bytes in memory, tied to no file: save() fails.
   // Bytes with a NUL count as unreadable, as in a file.
@@ -41,7 +42,8 @@ class IniFile {
   QByteArray toBytes() const { return document_.text(); }
 
   // Replaces the file with the document; the reason when it could not
-  // ("No space left on device"), and then the file is as it was.
+  // ("No space left on device", a document grown past kMostBytes, which
+  // the next start would not read), and then the file is as it was.
   std::optional<QString> save() const;
 
  private:

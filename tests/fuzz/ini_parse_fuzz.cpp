@@ -22,6 +22,7 @@
 #include "config/number_text.h"
 #include "fuzz_check.h"
 #include "number_formats.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -59,20 +60,6 @@ QByteArray trimmed(QByteArray text) {
   while (!text.isEmpty() && isBlank(text.front())) text.remove(0, 1);
   while (!text.isEmpty() && isBlank(text.back())) text.chop(1);
   return text;
-}
-
-// The lines of a text, cut at CR LF, LF or CR.
-QByteArrayList linesOf(const QByteArray& text) {
-  QByteArrayList lines;
-  qsizetype begin = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-  for (qsizetype i = begin; i < text.size(); ++i) {
-    if (text[i] != '\n' && text[i] != '\r') continue;
-    lines.append(text.mid(begin, i - begin));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    begin = i + 1;
-  }
-  if (begin < text.size()) lines.append(text.mid(begin));
-  return lines;
 }
 
 // SimpleIni reads a header without its closing bracket as the start of a
@@ -119,11 +106,8 @@ void checkReadsAsTheLibrary(const QByteArray& bytes, const IniDocument& document
   }
 }
 
-// A line that a save may change or add: blank, a header of a section the
-// program writes, or an entry named as one of its keys.
-bool mayChange(const QByteArray& line) {
-  static const char* const kSections[] = {kScreenSection, kFirstRunSection, kOptotypeSection,
-                                          kLanguageSection};
+// A line that a save may change or add: an entry named as one of its keys.
+bool isKeyOfTheProgram(const QByteArray& line) {
   static const IniKey kKeys[] = {
       inikey::GLO_PANTALLA_Resolucion_H, inikey::GLO_PANTALLA_Resolucion_V,
       inikey::GLO_PANTALLA_Tamano_H,     inikey::GLO_PANTALLA_Tamano_V,
@@ -131,13 +115,7 @@ bool mayChange(const QByteArray& line) {
       inikey::GLO_Primera_Vez,           inikey::GLO_OPT_Optotipo_Defecto,
       inikey::GLO_OPT_EscalaPorDefecto,  inikey::GLO_Idioma_Activo};
   const QByteArray content = trimmed(line);
-  if (content.isEmpty()) return true;
-  if (content.startsWith('[') && content.contains(']')) {
-    const QByteArray name = trimmed(content.mid(1, content.indexOf(']') - 1));
-    for (const char* section : kSections)
-      if (name.compare(section, Qt::CaseInsensitive) == 0) return true;
-    return false;
-  }
+  if (content.startsWith('[') || content.startsWith(';') || content.startsWith('#')) return false;
   const qsizetype equals = content.indexOf('=');
   if (equals <= 0) return false;
   const QByteArray name = trimmed(content.left(equals));
@@ -146,10 +124,32 @@ bool mayChange(const QByteArray& line) {
   return false;
 }
 
+// A line that a save may add after every other: a blank line or the
+// header of a section the program writes, each as it writes them.
+bool mayBeAppended(const QByteArray& line) {
+  static const char* const kSections[] = {kScreenSection, kFirstRunSection, kOptotypeSection,
+                                          kLanguageSection};
+  if (line.isEmpty()) return true;
+  for (const char* section : kSections)
+    if (line == '[' + QByteArray(section) + ']') return true;
+  return false;
+}
+
 QByteArrayList keptLines(const QByteArray& text) {
   QByteArrayList lines = linesOf(text);
-  lines.removeIf(mayChange);
+  lines.removeIf(isKeyOfTheProgram);
   return lines;
+}
+
+// Every line that is no key of the program, blank lines included, is where
+// it was, as it was; after them may come new sections.
+bool keepsEveryOtherLine(const QByteArray& saved, const QByteArray& before) {
+  const QByteArrayList old = keptLines(before);
+  const QByteArrayList now = keptLines(saved);
+  if (now.size() < old.size() || now.mid(0, old.size()) != old) return false;
+  for (qsizetype i = old.size(); i < now.size(); ++i)
+    if (!mayBeAppended(now[i])) return false;
+  return true;
 }
 
 }  // namespace
@@ -203,8 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CHECK(read.GLO_Idioma_Activo == written.GLO_Idioma_Activo);
   checkReadsAsTheLibrary(text, IniDocument(text));
 
-  // Every other line is where it was, as it was.
-  CHECK(keptLines(text) == keptLines(bytes));
+  CHECK(keepsEveryOtherLine(text, bytes));
   // And the same writes again change nothing at all.
   IniFile twice = IniFile::fromBytes(text);
   putScreenData(twice, written, format);

@@ -37,34 +37,8 @@ constexpr char kSeed[] =
 
 // The file after a screen save of each alternating configuration.
 const QByteArray kSaved[2] = {
-    "; examination room 2\n"
-    "[Idioma]\n"
-    "GLO_Idioma_Activo=2\n"
-    "\n"
-    "[Pantalla]\n"
-    "GLO_PANTALLA_Resolucion_H=1600\n"
-    "GLO_PANTALLA_Resolucion_V=900\n"
-    "GLO_PANTALLA_Tamano_H=250\n"
-    "GLO_PANTALLA_Tamano_V=140\n"
-    "GLO_PANTALLA_Pixel_milimetro=6.40000009536743\n"
-    "GLO_Distancia_Exploracion=3000\n"
-    "\n"
-    "[Configuracion]\n"
-    "GLO_Primera_Vez=1\n",
-    "; examination room 2\n"
-    "[Idioma]\n"
-    "GLO_Idioma_Activo=2\n"
-    "\n"
-    "[Pantalla]\n"
-    "GLO_PANTALLA_Resolucion_H=1366\n"
-    "GLO_PANTALLA_Resolucion_V=768\n"
-    "GLO_PANTALLA_Tamano_H=344\n"
-    "GLO_PANTALLA_Tamano_V=194\n"
-    "GLO_PANTALLA_Pixel_milimetro=3.97093033790588\n"
-    "GLO_Distancia_Exploracion=2500\n"
-    "\n"
-    "[Configuracion]\n"
-    "GLO_Primera_Vez=1\n",
+    QByteArray(kSeed) + "\n" + kSavedScreenSections[0] + "\n[Configuracion]\nGLO_Primera_Vez=1\n",
+    QByteArray(kSeed) + "\n" + kSavedScreenSections[1] + "\n[Configuracion]\nGLO_Primera_Vez=1\n",
 };
 
 // What reading the file must give: the seed's values, or a saved configuration.
@@ -114,8 +88,13 @@ QByteArray readAll(const QString& path) {
 struct Tally {
   std::map<std::string, int> contentsSeen;
   std::map<int, int> savesBeforeKill;  // 3 stands for 3 or more
-  int temporaryFilesLeft = 0;
+  int temporaryFilesLeft = 0;     // by the kills
+  int filesAfterTheNextSave = 0;  // beside the configuration, once a save followed the kills
 };
+
+int filesBeside(const QString& folder) {
+  return static_cast<int>(entriesBesideTheConfiguration(folder).size());
+}
 
 // One folder, one file, `kills` runs of the save loop, each killed at a
 // random moment; the runs of a lane follow one another on the same file.
@@ -158,8 +137,11 @@ void runLane(const QString& folder, unsigned seed, int kills, Tally& tally) {
     ++tally.savesBeforeKill[std::min(saves, 3)];
     before = after;
   }
-  tally.temporaryFilesLeft =
-      static_cast<int>(QDir(folder).entryList(QDir::Files | QDir::Hidden).size()) - 1;
+  tally.temporaryFilesLeft = filesBeside(folder);
+  IniFile ini(path);
+  putScreenData(ini, alternatingConfigurations()[0], kPoint);
+  ASSERT_EQ(ini.save(), std::nullopt);
+  tally.filesAfterTheNextSave = filesBeside(folder);
 }
 
 TEST(SaveKill, FileIsAlwaysOneWholeConfiguration) {
@@ -186,6 +168,7 @@ TEST(SaveKill, FileIsAlwaysOneWholeConfiguration) {
     for (const auto& [name, count] : tally.contentsSeen) total.contentsSeen[name] += count;
     for (const auto& [saves, count] : tally.savesBeforeKill) total.savesBeforeKill[saves] += count;
     total.temporaryFilesLeft += tally.temporaryFilesLeft;
+    total.filesAfterTheNextSave += tally.filesAfterTheNextSave;
   }
   int checked = 0;
   for (const auto& [name, count] : total.contentsSeen) checked += count;
@@ -193,6 +176,8 @@ TEST(SaveKill, FileIsAlwaysOneWholeConfiguration) {
   // Saves did happen between the kills: both configurations were found.
   EXPECT_GT(total.contentsSeen["first"], 0);
   EXPECT_GT(total.contentsSeen["second"], 0);
+  // What the kills left, the next save took away.
+  EXPECT_EQ(total.filesAfterTheNextSave, 0);
 
   std::printf("%d kills; file held: seed %d, first %d, second %d; saves finished before the kill: "
               "0: %d, 1: %d, 2: %d, 3 or more: %d; temporary files left: %d\n",

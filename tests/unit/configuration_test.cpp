@@ -8,8 +8,10 @@
 #include <functional>
 #include <limits>
 
+#include "alternating_configurations.h"
 #include "config/configuration.h"
 #include "test_support.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -40,14 +42,7 @@ TEST(ConfigurationStart, FirstStartWithoutFileUsesTheScreen) {
   EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
 }
 
-constexpr char kSavedScreen[] =
-    "[Pantalla]\n"
-    "GLO_PANTALLA_Resolucion_H=1600\n"
-    "GLO_PANTALLA_Resolucion_V=900\n"
-    "GLO_PANTALLA_Tamano_H=250\n"
-    "GLO_PANTALLA_Tamano_V=140\n"
-    "GLO_PANTALLA_Pixel_milimetro=6.40000009536743\n"
-    "GLO_Distancia_Exploracion=3000\n";
+const char* const kSavedScreen = kSavedScreenSections[0];
 
 TEST(ConfigurationStart, SavedFlagDecidesWhatCounts) {
   const struct {
@@ -240,6 +235,48 @@ TEST(ConfigurationWrite, EachSaveWritesOnlyItsKeysInFirstWriteOrder) {
   EXPECT_EQ(reloaded.GLO_OPT_Optotipo_Defecto, 7);
   EXPECT_EQ(reloaded.GLO_Optotipo_Actual, 7);
   EXPECT_EQ(reloaded.GLO_Idioma_Activo, 2);
+}
+
+// Texts whose line ends differ from line to line. A save keeps each old
+// line a line, blank ones included, and adds its own: the screen save its
+// keys and, where the section is missing, a blank line, the header and the
+// key; the optotype save its two keys, likewise.
+TEST(ConfigurationWrite, EverySaveKeepsEveryLineWhateverItsEnd) {
+  const struct {
+    const char* name;
+    QByteArray text;
+    qsizetype lines, screenAdds, optotypeAdds;
+  } cases[] = {
+      {"a lone CR first, then LF", "; Mac\r[Pantalla]\n\n[Optotipos]\n\n[Idioma]\nGLO_Idioma_Activo=2\n", 7, 9, 2},
+      {"LF first and a final lone CR",
+       "; room 2\n[Pantalla]\nMonitor=room 2\n\n; end of room 2\r", 5, 9, 4},
+      {"CR LF with a lone LF inside",
+       "[Pantalla]\r\nMonitor=room 2\n\r\n[Optotipos]\r\n\r\n[Idioma]\r\nGLO_Idioma_Activo=2\r\n", 7, 9, 2},
+  };
+  ConfigurationValues screen = alternatingConfigurations()[1];
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(linesOf(c.text).size(), c.lines);
+    const struct {
+      const char* name;
+      std::function<void(IniFile&)> put;
+      qsizetype adds;
+    } saves[] = {
+        {"screen save", [&](IniFile& ini) { putScreenData(ini, screen, kPoint); }, c.screenAdds},
+        {"optotype save", [](IniFile& ini) { putOptotypeDefault(ini, 6); }, c.optotypeAdds},
+    };
+    for (const auto& save : saves) {
+      SCOPED_TRACE(save.name);
+      ScopedWorkingDirectory dir;
+      dir.writeFile(kConfigFileName, c.text);
+      IniFile ini(kConfigFileName);
+      save.put(ini);
+      ASSERT_EQ(ini.save(), std::nullopt);
+      const QByteArray saved = dir.readFile(kConfigFileName);
+      EXPECT_TRUE(holdsEveryLineInOrder(saved, c.text)) << saved.toStdString();
+      EXPECT_EQ(linesOf(saved).size(), c.lines + save.adds) << saved.toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -153,6 +153,10 @@ TEST(IniDocumentWrite, PlacesANewKeyAtTheEndOfItsSection) {
       {"an empty value filled", "[Pantalla]\nk=\n", "[Pantalla]\nk=7\n"},
       {"after a byte order mark", "\xEF\xBB\xBF", "\xEF\xBB\xBF[Pantalla]\nk=7\n"},
       {"the file's line ends", "[A]\r\na=1", "[A]\r\na=1\r\n\r\n[Pantalla]\r\nk=7\r\n"},
+      // A new line ends as the line it follows: a lone CR before a blank
+      // line would join its LF.
+      {"the line end of the line before", "; Mac\r[Pantalla]\n\n[B]\n", "; Mac\r[Pantalla]\nk=7\n\n[B]\n"},
+      {"a lone CR before the new blank line", "[A]\na=1\r", "[A]\na=1\r\r[Pantalla]\rk=7\r"},
   };
   for (const WriteCase& c : cases) {
     SCOPED_TRACE(c.name);

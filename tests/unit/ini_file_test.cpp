@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,6 +176,66 @@ TEST(IniFileWrite, MissingFolderFailsAndKeepsTheValue) {
   EXPECT_EQ(ini.readInteger("S", "k", -1), 4);
 }
 
+TEST(IniFileWrite, NoSaveMakesAFileTheNextStartWouldRefuse) {
+  ScopedWorkingDirectory dir;
+  const QByteArray key = "[Idioma]\nGLO_Idioma_Activo=2\n";
+  const QByteArray largest = key + ';' + QByteArray(1024 * 1024 - key.size() - 2, 'x') + '\n';
+  ASSERT_EQ(largest.size(), 1048576);
+  dir.writeFile(kConfigFileName, largest);
+  // The same size again is still read: it is saved.
+  ASSERT_EQ(writeAndSave(kConfigFileName, 3), std::nullopt);
+  QByteArray saved = largest;
+  saved.replace("GLO_Idioma_Activo=2", "GLO_Idioma_Activo=3");
+  EXPECT_EQ(dir.readFile(kConfigFileName), saved);
+  // One byte more, and it would not be.
+  EXPECT_EQ(writeAndSave(kConfigFileName, 10), QStringLiteral("it would be larger than 1 MiB"));
+  EXPECT_EQ(dir.readFile(kConfigFileName), saved);
+  EXPECT_TRUE(filesBeside(dir).isEmpty());
+}
+
+TEST(IniFileWrite, ALinkThatNamesNoFileIsNeitherReadNorFollowed) {
+  ScopedWorkingDirectory dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("room")) && QDir(dir.path()).mkdir(QStringLiteral("real")));
+  const QString path = QStringLiteral("room/") + kConfigFileName;
+  ASSERT_TRUE(QFile::link(QStringLiteral("../real/missing.ini"), path));
+  IniFile ini(path);
+  EXPECT_TRUE(ini.isUnreadable());
+  ini.writeInteger("Idioma", "GLO_Idioma_Activo", 3);
+  EXPECT_EQ(ini.save(), QStringLiteral("the link names no file"));
+  EXPECT_EQ(QFileInfo(path).symLinkTarget(), dir.filePath(QStringLiteral("real/missing.ini")));
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("real/missing.ini"))));
+  EXPECT_EQ(QDir(dir.filePath(QStringLiteral("room"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QString::fromLatin1(kConfigFileName)});
+}
+
+TEST(IniFileWrite, ASaveTakesAwayOnlyOurOwnStaleTemporaryFiles) {
+  ScopedWorkingDirectory dir;
+  dir.writeFile(kConfigFileName, "[Idioma]\nGLO_Idioma_Activo=2\n");
+  // Left by saves that were killed half way.
+  const QStringList ours = {QStringLiteral(".Miravanta_Vision.INI.0"), QStringLiteral(".Miravanta_Vision.INI.9f3a2c41")};
+  // Names of others, however close.
+  const QStringList others = {QStringLiteral(".Miravanta_Vision.INI.tmp"), QStringLiteral(".Miravanta_Vision.INI.9F3A"),
+                              QStringLiteral(".Miravanta_Vision.INI.123456789"), QStringLiteral(".Miravanta_Vision.INI."),
+                              QStringLiteral("Miravanta_Vision.INI.1a2b"), QStringLiteral(".settings.ini.1a2b"),
+                              QStringLiteral(".Miravanta_Vision.INI.1a2b.bak")};
+  for (const QString& name : ours + others) dir.writeFile(name, "half a file");
+  // Another program's save in progress holds a lock on its temporary file.
+  const QString busy = QStringLiteral(".Miravanta_Vision.INI.5eed");
+  dir.writeFile(busy, "being written");
+  QFile held(dir.filePath(busy));
+  ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+  ASSERT_EQ(flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+  ASSERT_EQ(writeAndSave(kConfigFileName, 3), std::nullopt);
+  QStringList left = others;
+  left.append(busy);
+  left.sort();
+  QStringList found = filesBeside(dir);
+  found.sort();
+  EXPECT_EQ(found, left);
+  EXPECT_EQ(dir.readFile(kConfigFileName), "[Idioma]\nGLO_Idioma_Activo=3\n");
+}
+
 struct OddCase {
   const char* name;
   std::function<void(const QString& path)> make;
@@ -249,13 +310,7 @@ const SaveCase kSaves[] = {
 };
 
 const QByteArray kSavedFile =
-    "[Pantalla]\n"
-    "GLO_PANTALLA_Resolucion_H=1600\n"
-    "GLO_PANTALLA_Resolucion_V=900\n"
-    "GLO_PANTALLA_Tamano_H=250\n"
-    "GLO_PANTALLA_Tamano_V=140\n"
-    "GLO_PANTALLA_Pixel_milimetro=6.40000009536743\n"
-    "GLO_Distancia_Exploracion=3000\n"
+    QByteArray(kSavedScreenSections[0]) +
     "[Configuracion]\n"
     "GLO_Primera_Vez=1\n"
     "[Optotipos]\n"
@@ -348,6 +403,42 @@ TEST_F(IniFilePermissions, AReadOnlyFolderRefusesEverySave) {
       EXPECT_TRUE(filesBeside(dir_).isEmpty());
     }
   }
+}
+
+TEST_F(IniFilePermissions, AReadOnlyFileIsNeverReplaced) {
+  dir_.writeFile(kConfigFileName, kSavedFile);
+  own(dir_.path(), 0700);
+  own(dir_.filePath(kConfigFileName), 0444);
+  for (const SaveCase& save : kSaves) {
+    SCOPED_TRACE(save.name);
+    EXPECT_EQ(runInChild([&] { return saveExpectingFailure(save, QStringLiteral("the file is read-only")); }, true),
+              kRefusedAsExpected);
+    EXPECT_EQ(dir_.readFile(kConfigFileName), kSavedFile);
+    EXPECT_TRUE(filesBeside(dir_).isEmpty());
+  }
+  struct stat st {};
+  ASSERT_EQ(stat(encoded(dir_.filePath(kConfigFileName)).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+}
+
+TEST_F(IniFilePermissions, AFolderThatCannotBeListedTakesTheSaveAndSaysSo) {
+  // It can be written but not read: the folder itself cannot be opened to
+  // be synced, yet the file is replaced, and the save says it saved.
+  dir_.writeFile(kConfigFileName, kSavedFile);
+  own(dir_.filePath(kConfigFileName), 0644);
+  own(dir_.path(), 0300);
+  EXPECT_EQ(runInChild(
+                [] {
+                  const std::optional<QString> reason = writeAndSave(kConfigFileName, 3);
+                  if (reason) std::fprintf(stderr, "the save failed: %s\n", qPrintable(*reason));
+                  return reason ? 1 : 0;
+                },
+                true),
+            0);
+  QByteArray saved = kSavedFile;
+  saved.replace("GLO_Idioma_Activo=2", "GLO_Idioma_Activo=3");
+  EXPECT_EQ(dir_.readFile(kConfigFileName), saved);
+  EXPECT_TRUE(filesBeside(dir_).isEmpty());
 }
 
 TEST_F(IniFilePermissions, AnotherUsersFileIsNotTakenOver) {

@@ -8,7 +8,10 @@
 
 #include <functional>
 
+#include <cstdio>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "config/configuration_page.h"
 #include "config/screen_group.h"
@@ -59,6 +62,14 @@ const Save kSaves[] = {
      },
      "BTN_Configuracion_IdiomaClick", "LBL_Idioma_Guardado", "El idioma está activo, pero no se ha podido guardar en Miravanta_Vision.INI", 3},
 };
+
+// Given to the user the children run as, with `mode`.
+void ownAsChild(const QString& path, mode_t mode) {
+  const ChildUser user = unprivilegedUser();
+  const QByteArray name = QFile::encodeName(path);
+  ASSERT_EQ(lchown(name.constData(), user.uid, user.gid), 0);
+  ASSERT_EQ(chmod(name.constData(), mode), 0);
+}
 
 class SaveRefused : public ConfigurationFixture {
  protected:
@@ -171,6 +182,117 @@ TEST_F(SaveRefused, SomethingElseInTheFilesPlaceStartsAtOnceAndIsKept) {
     EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
     EXPECT_EQ(after.isFile(), before.isFile());
     EXPECT_EQ(after.size(), before.size());
+    EXPECT_TRUE(filesBeside().isEmpty());
+  }
+}
+
+// What stands in the file's place refuses every save, for a reason of its
+// own: the save says so and the file and the window keep what they had.
+// A save as a user whom the bits stop runs in a child as that user.
+struct Refusal {
+  const char* name;
+  std::function<void(const ScopedWorkingDirectory& dir)> make;  // in a folder of the child's user
+  const char* reason;
+};
+
+TEST_F(SaveRefused, AFileThatMustNotChangeRefusesEverySaveWithItsReason) {
+  // Without the language section, so that each save makes it longer.
+  const QByteArray head = kSavedFile.left(kSavedFile.indexOf("[Idioma]"));
+  const QByteArray kMebibyte = head + ';' + QByteArray(1024 * 1024 - head.size() - 3, 'x') + "\r\n";
+  ASSERT_EQ(kMebibyte.size(), 1048576);
+  const Refusal refusals[] = {
+      {"a read-only file",
+       [](const ScopedWorkingDirectory& dir) {
+         dir.writeFile(kConfigFileName, kSavedFile);
+         ownAsChild(dir.filePath(kConfigFileName), 0444);
+       },
+       "the file is read-only"},
+      {"a link that names no file",
+       [](const ScopedWorkingDirectory& dir) {
+         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("real")));
+         ASSERT_TRUE(QFile::link(QStringLiteral("real/missing.ini"), dir.filePath(kConfigFileName)));
+       },
+       "the link names no file"},
+      {"a file the save would take past 1 MiB",
+       [&](const ScopedWorkingDirectory& dir) {
+         dir.writeFile(kConfigFileName, kMebibyte);
+         ownAsChild(dir.filePath(kConfigFileName), 0644);
+       },
+       "it would be larger than 1 MiB"},
+      {"1 MiB of blank lines, the most lines a file can hold",
+       [](const ScopedWorkingDirectory& dir) {
+         dir.writeFile(kConfigFileName, QByteArray(1024 * 1024, '\n'));
+         ownAsChild(dir.filePath(kConfigFileName), 0644);
+       },
+       "it would be larger than 1 MiB"},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    for (const Save& save : kSaves) {
+      SCOPED_TRACE(save.name);
+      window.reset();
+      for (const QString& entry : QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (!QFile::remove(dir.filePath(entry))) QDir(dir.filePath(entry)).removeRecursively();
+      ownAsChild(dir.path(), 0700);
+      refusal.make(dir);
+      if (HasFatalFailure()) return;
+      const QByteArray fileBefore = file();
+      start();
+      prepare(save);
+      const QString expected = QString::fromUtf8(save.failure) + QStringLiteral(" (%1)").arg(QString::fromUtf8(refusal.reason));
+      const int outcome = runInChild(
+          [&] {
+            const ConfigurationValues before = window->GLO;
+            press(save);
+            if (!popupShown() || popupText() != expected) {
+              std::fprintf(stderr, "the popup says: %s\n", qPrintable(popupText()));
+              return 1;
+            }
+            if (!savedText(save).isEmpty()) return 2;
+            const bool kept = window->GLO.GLO_Primera_Vez == before.GLO_Primera_Vez &&
+                              window->GLO.GLO_Distancia_Exploracion == before.GLO_Distancia_Exploracion &&
+                              window->GLO.GLO_PANTALLA_Pixel_milimetro == before.GLO_PANTALLA_Pixel_milimetro &&
+                              window->GLO.GLO_OPT_Optotipo_Defecto == before.GLO_OPT_Optotipo_Defecto;
+            return kept ? 0 : 3;
+          },
+          true);
+      EXPECT_EQ(outcome, 0);
+      EXPECT_EQ(file(), fileBefore);
+      EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("real/missing.ini"))));
+      QStringList beside = filesBeside();
+      beside.removeAll(QStringLiteral("real"));
+      EXPECT_TRUE(beside.isEmpty()) << beside.join(QLatin1Char(' ')).toStdString();
+    }
+  }
+}
+
+TEST_F(SaveRefused, AReplacedFileIsReportedAsSaved) {
+  // A folder that can be written but not read cannot be synced: the file
+  // is replaced all the same, and the window takes what it saved.
+  for (const Save& save : kSaves) {
+    SCOPED_TRACE(save.name);
+    ownAsChild(dir.path(), 0700);
+    dir.writeFile(kConfigFileName, kSavedFile);
+    ownAsChild(dir.filePath(kConfigFileName), 0644);
+    ownAsChild(dir.path(), 0300);
+    start();
+    prepare(save);
+    const int outcome = runInChild(
+        [&] {
+          press(save);
+          if (popupShown()) {
+            std::fprintf(stderr, "the popup says: %s\n", qPrintable(popupText()));
+            return 1;
+          }
+          if (savedText(save).isEmpty()) return 2;
+          // The calculation took the screen's 1920 px, the room's file had 1600.
+          if (save.press == kSaves[0].press && window->GLO.GLO_PANTALLA_Resolucion_H != 1920) return 3;
+          return 0;
+        },
+        true);
+    EXPECT_EQ(outcome, 0);
+    ownAsChild(dir.path(), 0700);
+    EXPECT_NE(file(), kSavedFile);
     EXPECT_TRUE(filesBeside().isEmpty());
   }
 }

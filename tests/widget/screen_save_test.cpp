@@ -201,4 +201,33 @@ TEST_F(ScreenSave, AFailedWriteIsNotReportedAsSaved) {
   EXPECT_TRUE(QFileInfo(dir.filePath(kConfigFileName)).isDir());
 }
 
+TEST_F(ScreenSave, EveryLineStaysALineAndNoStaleFileStays) {
+  // A lone CR ends the first line; a new line ending so would join the
+  // blank line's LF after it.
+  start("; Mac\r[Pantalla]\n\n[Idioma]\nGLO_Idioma_Activo=2\n");
+  // A save killed half way left its temporary file; another name is not ours.
+  dir.writeFile(QStringLiteral(".Miravanta_Vision.INI.1a2b"), "half a file");
+  dir.writeFile(QStringLiteral(".Miravanta_Vision.INI.tmp"), "someone else's");
+  showConfigurationPage();
+  calculate("344", "194");
+  save();
+  EXPECT_EQ(g().LBL_Pantalla_Guardado->text(), QStringLiteral("Datos Salvados correctamente"));
+  EXPECT_EQ(file(),
+            "; Mac\r"
+            "[Pantalla]\n"
+            "GLO_PANTALLA_Resolucion_H=1366\n"
+            "GLO_PANTALLA_Resolucion_V=768\n"
+            "GLO_PANTALLA_Tamano_H=344\n"
+            "GLO_PANTALLA_Tamano_V=194\n"
+            "GLO_PANTALLA_Pixel_milimetro=3.97093033790588\n"
+            "GLO_Distancia_Exploracion=2500\n"
+            "\n"
+            "[Idioma]\n"
+            "GLO_Idioma_Activo=2\n"
+            "\n"
+            "[Configuracion]\n"
+            "GLO_Primera_Vez=1\n");
+  EXPECT_EQ(entriesBesideTheConfiguration(dir.path()), QStringList{QStringLiteral(".Miravanta_Vision.INI.tmp")});
+}
+
 }  // namespace
