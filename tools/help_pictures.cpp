@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <exception>
 
 #include "help_pictures/help_picture_render.h"
 #include "main/application_setup.h"
@@ -38,7 +39,13 @@ int main(int argc, char** argv) {
     fprintf(stderr, "cannot make %s\n", qPrintable(out));
     return 1;
   }
-  const HelpPictures pictures = renderHelpPictures();
+  HelpPictures pictures;
+  try {
+    pictures = renderHelpPictures();
+  } catch (const std::exception& e) {
+    fprintf(stderr, "no pictures written: %s\n", e.what());
+    return 1;
+  }
   for (const QString& warning : pictures.warnings) fprintf(stderr, "warning: %s\n", qPrintable(warning));
   for (int i = 0; i < kHelpSheetCount; ++i) {
     const QString path = QDir(out).filePath(helpPictureFileName(i));

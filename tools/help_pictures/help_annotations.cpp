@@ -161,7 +161,7 @@ const CalloutFill kFills[] = {
     {"LBL_AYUDA_INICIO_Duocrome", QColor(0x2E, 0x7D, 0x32)},
     {"LBL_AYUDA_INICIO_Astigmatismo", QColor(0xC6, 0x28, 0x28)},
     {"LBL_AYUDA_INICIO_Cerca", QColor(0x9C, 0x6B, 0x12)},
-    {"LBL_AYUDA_INICIO_Amsler", QColor(0xB2, 0x80, 0x00)},
+    {"LBL_AYUDA_INICIO_Amsler", QColor(0x85, 0x70, 0x00)},
     {"LBL_AYUDA_INICIO_AyudaAutorConfiguracion", QColor(0x4F, 0x46, 0xA8)},
     {"LBL_AYUDA_NAVEGACION_01_ZonaActiva_Derecha2", QColor(0x1F, 0x5F, 0xA8)},
     {"LBL_AYUDA_NAVEGACION_01_ZonaActiva_Izquierda2", QColor(0x1F, 0x5F, 0xA8)},

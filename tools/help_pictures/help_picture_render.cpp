@@ -10,12 +10,14 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "config/configuration.h"
 #include "help_annotations.h"
 #include "navigation/help_labels.h"
 #include "languages/text_rows.h"
 #include "navigation/help_book.h"
+#include "navigation/page_table.h"
 #include "platform/controls.h"
 #include "platform/page_control.h"
 #include "window/main_window.h"
@@ -95,23 +97,6 @@ void collectControls(const QWidget& window, Scene& scene) {
   }
 }
 
-// Runs the language switch through the nine languages and keeps the room
-// every sheet label takes in any of them; Spanish again at the end.
-void measureLabels(TFRM_MiravantaVision& window, Scene& scene) {
-  const HelpBook& book = window.helpBook();
-  const auto styles = helpLabels();
-  for (int language = kLanguageCount; language >= 1; --language) {
-    window.GLO.GLO_Idioma_Activo = language;
-    window.Inicializar_Idioma();
-    for (std::size_t i = 0; i < styles.size(); ++i) {
-      const QString name = QString::fromLatin1(styles[i].name);
-      const QRectF rect(book.sheetLabels[i]->geometry());
-      scene.labelExtents[name] = scene.labelExtents.value(name, rect).united(rect);
-      scene.styles[name] = &styles[i];
-    }
-  }
-}
-
 Scene takeScene() {
   QTemporaryDir dir;
   if (!dir.isValid()) throw std::runtime_error("no temporary directory");
@@ -134,7 +119,8 @@ Scene takeScene() {
     scene.shots[i] = window.grab().toImage();
   }
   collectControls(window, scene);
-  measureLabels(window, scene);
+  scene.labelExtents = measureHelpLabels(window);
+  for (const HelpLabel& style : helpLabels()) scene.styles[QString::fromLatin1(style.name)] = &style;
   return scene;
 }
 
@@ -353,6 +339,27 @@ class SheetPainter {
 };
 
 }  // namespace
+
+QHash<QString, QRectF> measureHelpLabels(TFRM_MiravantaVision& window) {
+  const HelpBook& book = window.helpBook();
+  const auto styles = helpLabels();
+  // The book fits its labels to their texts at once only while it shows.
+  window.PAGE_Miravanta->setPageIndex(page::Ayuda);
+  QHash<QString, QRectF> extents;
+  for (int language = kLanguageCount; language >= 1; --language) {
+    window.GLO.GLO_Idioma_Activo = language;
+    window.Inicializar_Idioma();
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+      const QString name = QString::fromLatin1(styles[i].name);
+      const QRectF rect(book.sheetLabels[i]->geometry());
+      // A callout drawn around no room would be only its margin.
+      if (rect.isEmpty())
+        throw std::runtime_error(name.toStdString() + " takes no room in language " + std::to_string(language));
+      extents[name] = extents.value(name, rect).united(rect);
+    }
+  }
+  return extents;
+}
 
 HelpPictures renderHelpPictures() {
   const Scene scene = takeScene();
