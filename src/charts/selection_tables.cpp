@@ -9,12 +9,12 @@ const std::array<FamilyChoice, kFamilyCount> kFamilyChoices = {{
     {2, "PAN_Optotipos_Rasquin", "BTN_Optotipo_Rasquin", "LBL_Optotipos_Rasquin", "BTN_Optotipo_RasquinClick", kTumblingE},
     {3, "PAN_Optotipos_Marquez", "BTN_Optotipo_Marquez", "LBL_Optotipos_Marquez", "BTN_Optotipo_MarquezClick", kSlottedSquare},
     {4, "PAN_Optotipos_PalomarC", "BTN_Optotipo_PalomarC", "LBL_Optotipos_PalomarC", "BTN_Optotipo_PalomarCClick", kRing},
-    {5, "PAN_Optotipos_Numerico", "BTN_Optotipo_Numerico", "LBL_Optotipos_Numerico", "BTN_Optotipo_NumericoClick", kDigits + 9},
+    {5, "PAN_Optotipos_Numerico", "BTN_Optotipo_Numerico", "LBL_Optotipos_Numerico", "BTN_Optotipo_NumericoClick", digit(9)},
     {6, "PAN_Optotipos_Snellen", "BTN_Optotipo_Snellen", "LBL_Optotipos_Snellen", "BTN_Optotipo_SnellenClick", serifLetter('E')},
     {7, "PAN_Optotipos_Sloam", "BTN_Optotipo_Sloam", "LBL_Optotipos_Sloam", "BTN_Optotipo_SloamClick", sansLetter('N')},
     {8, "PAN_Optotipos_Casanovas", "BTN_Optotipo_Casanovas", "LBL_Optotipos_Casanovas", "BTN_Optotipo_CasanovasClick", kOutlines},
     {9, "PAN_Optotipos_Sjogren", "BTN_Optotipo_Sjogren", "LBL_Optotipos_Sjogren", "BTN_Optotipo_SjogrenClick", kHands},
-    {10, "PAN_Optotipos_Figuras", "BTN_Optotipo_Figuras", "LBL_Optotipos_Figuras", "BTN_Optotipo_FigurasClick", kAnimals + 3},
+    {10, "PAN_Optotipos_Figuras", "BTN_Optotipo_Figuras", "LBL_Optotipos_Figuras", "BTN_Optotipo_FigurasClick", animal(Animal::Butterfly)},
     {11, "PAN_Optotipos_Colores", "BTN_Optotipo_Colores", "LBL_Optotipos_Colores", "BTN_Optotipo_ColoresClick", -1},
 }};
 
