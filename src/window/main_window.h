@@ -133,6 +133,7 @@ class TFRM_MiravantaVision : public QWidget {
   QSize screenSize() const;
   void resolveCentring(const ControlIndex& controls);
   void bindHandlers(const ControlIndex& controls);
+  void bindHomeTools();
 
   WindowOptions options_;
   std::unique_ptr<optotypes::OutlineBuilder> outlines_;
