@@ -140,19 +140,20 @@ AstigmatismPages::AstigmatismPages(QWidget* spherePage, QWidget* maddoxPage, QWi
                  astigmatism::kRaubitscheckBarMax, 1);
   LBL_Astigmatismo_Raubitscheck_Angulo =
       angleLabel(PAN_Astigmatismo_Raubitscheck_Todo, "LBL_Astigmatismo_Raubitscheck_Angulo", 0, 296, 22, "90");
-
-  QObject::connect(TRACK_Astigmatismo_Maddox_V_Angulo, &QSlider::valueChanged, TRACK_Astigmatismo_Maddox_V_Angulo,
-                   [this] { TRACK_Astigmatismo_Maddox_V_AnguloChange(); });
-  QObject::connect(TRACK_Astigmatismo_Raubitscheck_Angulo, &QSlider::valueChanged,
-                   TRACK_Astigmatismo_Raubitscheck_Angulo, [this] { TRACK_Astigmatismo_Raubitscheck_AnguloChange(); });
 }
 
 void AstigmatismPages::registerHandlers(HandlerRegistry& registry, const PageRoutes& routes) {
   for (const FigurePage& f : figurePages(*this))
     addPageHandler(registry, routes, f.page, [f] { f.centre(); }, [f] { f.upright(); });
-  registry.add("TRACK_Astigmatismo_Maddox_V_AnguloChange", [this] { TRACK_Astigmatismo_Maddox_V_AnguloChange(); });
-  registry.add("TRACK_Astigmatismo_Raubitscheck_AnguloChange",
-               [this] { TRACK_Astigmatismo_Raubitscheck_AnguloChange(); });
+  // A bar runs its change handler by name, as the other controls run theirs.
+  const auto addBarHandler = [&registry](QSlider* bar, const QString& name, HandlerRegistry::Handler change) {
+    registry.add(name, std::move(change));
+    bindChange(bar, registry, name);
+  };
+  addBarHandler(TRACK_Astigmatismo_Maddox_V_Angulo, QStringLiteral("TRACK_Astigmatismo_Maddox_V_AnguloChange"),
+                [this] { TRACK_Astigmatismo_Maddox_V_AnguloChange(); });
+  addBarHandler(TRACK_Astigmatismo_Raubitscheck_Angulo, QStringLiteral("TRACK_Astigmatismo_Raubitscheck_AnguloChange"),
+                [this] { TRACK_Astigmatismo_Raubitscheck_AnguloChange(); });
 }
 
 void AstigmatismPages::Astigmatismo_Inicializa() {
