@@ -1,6 +1,7 @@
 #include "accessories/astigmatism_pages.h"
 
 #include <QSlider>
+#include <array>
 
 #include "accessories/astigmatism_pictures.h"
 #include "accessories/astigmatism_rules.h"
@@ -72,6 +73,27 @@ void turnWithBar(const QSlider* bar, std::optional<int> (*angleFor)(int), Rotati
   if (needed > label->width()) setWidth(label, needed);
 }
 
+// What opening a page and the start-up do to its figure: centre it on the
+// page and, where it turns, set it upright. The bar and its label stay.
+struct FigurePage {
+  QWidget* centred;
+  QWidget* page;
+  RotatingPicture* turning;  // none on the dial's page
+
+  void centre() const { Centra_objeto(centred, page); }
+  void upright() const {
+    if (turning) turning->setAngle(0);
+  }
+};
+
+std::array<FigurePage, 3> figurePages(const AstigmatismPages& p) {
+  return {{
+      {p.IMG_Esfera_Astigmatica, p.TAB_Astigmatismo_Esfera_Astigmatica, nullptr},
+      {p.PAN_Astigmatismo_Maddox_V, p.TAB_Astigmatismo_Maddox_V, p.IMG_Astigmatismo_Maddox_V_Interno},
+      {p.PAN_Astigmatismo_Raubitscheck_Todo, p.TAB_Astigmatismo_Raubitscheck, p.IMG_Astigmatismo_Raubitscheck_Interno},
+  }};
+}
+
 }  // namespace
 
 AstigmatismPages::AstigmatismPages(QWidget* spherePage, QWidget* maddoxPage, QWidget* raubitscheckPage)
@@ -118,35 +140,27 @@ AstigmatismPages::AstigmatismPages(QWidget* spherePage, QWidget* maddoxPage, QWi
                  astigmatism::kRaubitscheckBarMax, 1);
   LBL_Astigmatismo_Raubitscheck_Angulo =
       angleLabel(PAN_Astigmatismo_Raubitscheck_Todo, "LBL_Astigmatismo_Raubitscheck_Angulo", 0, 296, 22, "90");
-
-  QObject::connect(TRACK_Astigmatismo_Maddox_V_Angulo, &QSlider::valueChanged, TRACK_Astigmatismo_Maddox_V_Angulo,
-                   [this] { TRACK_Astigmatismo_Maddox_V_AnguloChange(); });
-  QObject::connect(TRACK_Astigmatismo_Raubitscheck_Angulo, &QSlider::valueChanged,
-                   TRACK_Astigmatismo_Raubitscheck_Angulo, [this] { TRACK_Astigmatismo_Raubitscheck_AnguloChange(); });
 }
 
 void AstigmatismPages::registerHandlers(HandlerRegistry& registry, const PageRoutes& routes) {
-  addPageHandler(registry, routes, TAB_Astigmatismo_Esfera_Astigmatica,
-                 [this] { Centra_objeto(IMG_Esfera_Astigmatica, TAB_Astigmatismo_Esfera_Astigmatica); });
-  addPageHandler(
-      registry, routes, TAB_Astigmatismo_Maddox_V,
-      [this] { Centra_objeto(PAN_Astigmatismo_Maddox_V, TAB_Astigmatismo_Maddox_V); },
-      [this] { IMG_Astigmatismo_Maddox_V_Interno->setAngle(0); });
-  addPageHandler(
-      registry, routes, TAB_Astigmatismo_Raubitscheck,
-      [this] { Centra_objeto(PAN_Astigmatismo_Raubitscheck_Todo, TAB_Astigmatismo_Raubitscheck); },
-      [this] { IMG_Astigmatismo_Raubitscheck_Interno->setAngle(0); });
-  registry.add("TRACK_Astigmatismo_Maddox_V_AnguloChange", [this] { TRACK_Astigmatismo_Maddox_V_AnguloChange(); });
-  registry.add("TRACK_Astigmatismo_Raubitscheck_AnguloChange",
-               [this] { TRACK_Astigmatismo_Raubitscheck_AnguloChange(); });
+  for (const FigurePage& f : figurePages(*this))
+    addPageHandler(registry, routes, f.page, [f] { f.centre(); }, [f] { f.upright(); });
+  // A bar runs its change handler by name, as the other controls run theirs.
+  const auto addBarHandler = [&registry](QSlider* bar, const QString& name, HandlerRegistry::Handler change) {
+    registry.add(name, std::move(change));
+    bindChange(bar, registry, name);
+  };
+  addBarHandler(TRACK_Astigmatismo_Maddox_V_Angulo, QStringLiteral("TRACK_Astigmatismo_Maddox_V_AnguloChange"),
+                [this] { TRACK_Astigmatismo_Maddox_V_AnguloChange(); });
+  addBarHandler(TRACK_Astigmatismo_Raubitscheck_Angulo, QStringLiteral("TRACK_Astigmatismo_Raubitscheck_AnguloChange"),
+                [this] { TRACK_Astigmatismo_Raubitscheck_AnguloChange(); });
 }
 
 void AstigmatismPages::Astigmatismo_Inicializa() {
-  Centra_objeto(IMG_Esfera_Astigmatica, TAB_Astigmatismo_Esfera_Astigmatica);
-  Centra_objeto(PAN_Astigmatismo_Maddox_V, TAB_Astigmatismo_Maddox_V);
-  IMG_Astigmatismo_Maddox_V_Interno->setAngle(0);
-  Centra_objeto(PAN_Astigmatismo_Raubitscheck_Todo, TAB_Astigmatismo_Raubitscheck);
-  IMG_Astigmatismo_Raubitscheck_Interno->setAngle(0);
+  for (const FigurePage& f : figurePages(*this)) {
+    f.centre();
+    f.upright();
+  }
 }
 
 void AstigmatismPages::TRACK_Astigmatismo_Maddox_V_AnguloChange() {

@@ -16,7 +16,8 @@ class AstigmatismPages {
  public:
   AstigmatismPages(QWidget* spherePage, QWidget* maddoxPage, QWidget* raubitscheckPage);
 
-  // The three page handlers and the two bars' change handlers, by name.
+  // The three page handlers and the two bars' change handlers, by name; each
+  // bar runs its handler through the registry.
   void registerHandlers(HandlerRegistry& registry, const PageRoutes& routes);
 
   // Start-up: every figure centred on its page and upright.

@@ -68,7 +68,7 @@ QPainterPath buildPicture(int index) {
   if (index < kOutlines) return art::digitGlyph(index - kDigits);
   if (index < kHands) return art::outlineFigure(static_cast<art::Outline>(index - kOutlines));
   if (index < kAnimals) return art::turned(art::handPointingRight(), index - kHands);
-  if (index < kColourSquares) return art::animalSilhouette(static_cast<art::Animal>(index - kAnimals));
+  if (index < kColourSquares) return art::animalSilhouette(static_cast<Animal>(index - kAnimals));
   if (index < kSansLetters) return {};  // the colour squares are not outlines
   if (index < kSerifLetters) return art::sansLetter(kSansLetterOrder[index - kSansLetters]);
   return art::serifLetter(kSerifLetterOrder[index - kSerifLetters]);

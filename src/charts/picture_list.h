@@ -13,10 +13,17 @@ inline constexpr int kRing = 12;           // 12–15
 inline constexpr int kDigits = 16;         // 16–25: 0 to 9
 inline constexpr int kOutlines = 26;       // 26–29: house, circle, square, triangle
 inline constexpr int kHands = 30;          // 30–33
-inline constexpr int kAnimals = 34;        // 34–40: rabbit, elephant, cat, butterfly, bird, dog, turtle
+inline constexpr int kAnimals = 34;        // 34–40: in the order of Animal below
 inline constexpr int kColourSquares = 41;  // 41–44
 inline constexpr int kSansLetters = 45;    // 45–69: A to Z without W
 inline constexpr int kSerifLetters = 70;   // 70–95: A to Z
+
+// A digit's picture.
+constexpr int digit(int d) { return kDigits + d; }
+
+// The animals in the order of their pictures.
+enum class Animal { Rabbit, Elephant, Cat, Butterfly, Bird, Dog, Turtle };
+constexpr int animal(Animal a) { return kAnimals + static_cast<int>(a); }
 
 // The two alphabets in the order of their pictures.
 inline constexpr char kSansLetterOrder[] = "ABCDEFGHIJKLMNOPQRSTUVXYZ";  // no W

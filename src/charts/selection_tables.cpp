@@ -5,17 +5,17 @@
 using namespace optotypes;
 
 const std::array<FamilyChoice, kFamilyCount> kFamilyChoices = {{
-    {1, "PAN_Optotipos_Wecker", "BTN_Optotipo_Wecker", "LBL_Optotipos_Wecker", "BTN_Optotipo_WeckerClick", kSquareC},
-    {2, "PAN_Optotipos_Rasquin", "BTN_Optotipo_Rasquin", "LBL_Optotipos_Rasquin", "BTN_Optotipo_RasquinClick", kTumblingE},
-    {3, "PAN_Optotipos_Marquez", "BTN_Optotipo_Marquez", "LBL_Optotipos_Marquez", "BTN_Optotipo_MarquezClick", kSlottedSquare},
-    {4, "PAN_Optotipos_PalomarC", "BTN_Optotipo_PalomarC", "LBL_Optotipos_PalomarC", "BTN_Optotipo_PalomarCClick", kRing},
-    {5, "PAN_Optotipos_Numerico", "BTN_Optotipo_Numerico", "LBL_Optotipos_Numerico", "BTN_Optotipo_NumericoClick", kDigits + 9},
-    {6, "PAN_Optotipos_Snellen", "BTN_Optotipo_Snellen", "LBL_Optotipos_Snellen", "BTN_Optotipo_SnellenClick", serifLetter('E')},
-    {7, "PAN_Optotipos_Sloam", "BTN_Optotipo_Sloam", "LBL_Optotipos_Sloam", "BTN_Optotipo_SloamClick", sansLetter('N')},
-    {8, "PAN_Optotipos_Casanovas", "BTN_Optotipo_Casanovas", "LBL_Optotipos_Casanovas", "BTN_Optotipo_CasanovasClick", kOutlines},
-    {9, "PAN_Optotipos_Sjogren", "BTN_Optotipo_Sjogren", "LBL_Optotipos_Sjogren", "BTN_Optotipo_SjogrenClick", kHands},
-    {10, "PAN_Optotipos_Figuras", "BTN_Optotipo_Figuras", "LBL_Optotipos_Figuras", "BTN_Optotipo_FigurasClick", kAnimals + 3},
-    {11, "PAN_Optotipos_Colores", "BTN_Optotipo_Colores", "LBL_Optotipos_Colores", "BTN_Optotipo_ColoresClick", -1},
+    {family::Wecker, "PAN_Optotipos_Wecker", "BTN_Optotipo_Wecker", "LBL_Optotipos_Wecker", "BTN_Optotipo_WeckerClick", kSquareC},
+    {family::Rasquin, "PAN_Optotipos_Rasquin", "BTN_Optotipo_Rasquin", "LBL_Optotipos_Rasquin", "BTN_Optotipo_RasquinClick", kTumblingE},
+    {family::Marquez, "PAN_Optotipos_Marquez", "BTN_Optotipo_Marquez", "LBL_Optotipos_Marquez", "BTN_Optotipo_MarquezClick", kSlottedSquare},
+    {family::PalomarC, "PAN_Optotipos_PalomarC", "BTN_Optotipo_PalomarC", "LBL_Optotipos_PalomarC", "BTN_Optotipo_PalomarCClick", kRing},
+    {family::Numerico, "PAN_Optotipos_Numerico", "BTN_Optotipo_Numerico", "LBL_Optotipos_Numerico", "BTN_Optotipo_NumericoClick", digit(9)},
+    {family::Snellen, "PAN_Optotipos_Snellen", "BTN_Optotipo_Snellen", "LBL_Optotipos_Snellen", "BTN_Optotipo_SnellenClick", serifLetter('E')},
+    {family::Sloam, "PAN_Optotipos_Sloam", "BTN_Optotipo_Sloam", "LBL_Optotipos_Sloam", "BTN_Optotipo_SloamClick", sansLetter('N')},
+    {family::Casanovas, "PAN_Optotipos_Casanovas", "BTN_Optotipo_Casanovas", "LBL_Optotipos_Casanovas", "BTN_Optotipo_CasanovasClick", kOutlines},
+    {family::Sjogren, "PAN_Optotipos_Sjogren", "BTN_Optotipo_Sjogren", "LBL_Optotipos_Sjogren", "BTN_Optotipo_SjogrenClick", kHands},
+    {family::Figuras, "PAN_Optotipos_Figuras", "BTN_Optotipo_Figuras", "LBL_Optotipos_Figuras", "BTN_Optotipo_FigurasClick", animal(Animal::Butterfly)},
+    {family::Colores, "PAN_Optotipos_Colores", "BTN_Optotipo_Colores", "LBL_Optotipos_Colores", "BTN_Optotipo_ColoresClick", -1},
 }};
 
 const std::array<LineChoice, kLineCount> kLineChoices = {{

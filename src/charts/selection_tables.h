@@ -4,6 +4,7 @@
 #include <array>
 
 #include "charts/chart_lines.h"
+#include "charts/families.h"
 
 struct FamilyChoice {
   int family;            // 1..11
@@ -14,7 +15,6 @@ struct FamilyChoice {
   int iconPicture;       // picture of the list shown by the icon; −1: the colour group
 };
 
-constexpr int kFamilyCount = 11;
 extern const std::array<FamilyChoice, kFamilyCount> kFamilyChoices;
 
 struct LineChoice {

@@ -39,7 +39,7 @@ HomeRows::HomeRows(QWidget* home) {
       paintFamilyIcon(p, square, picture);
     });
     // Only the first family answers a click; the keys choose the others.
-    icon->setEnabled(f.family == 1);
+    icon->setEnabled(f.family == family::Wecker);
     familyIcons[f.family - 1] = icon;
     familyLabels[f.family - 1] = addChoiceLabel(panel, f.label);
   }

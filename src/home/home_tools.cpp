@@ -2,7 +2,6 @@
 
 #include "home/choice_group.h"
 #include "home/home_icons.h"
-#include "platform/handler_registry.h"
 
 namespace {
 
@@ -10,41 +9,32 @@ struct ToolChoice {
   const char* panel;
   const char* icon;
   const char* label;
-  const char* handler;
   void (*paint)(QPainter&, const QRectF&);
 };
 
+// Both rows stand in the order of the pages their icons open.
 constexpr ToolChoice kAccessories[] = {
-    {"PAN_Accesorios_Duocrome", "BTN_Accesorios_Duocrome", "LBL_Accesorios_Duocrome",
-     "BTN_Accesorios_DuocromeClick", homeicons::paintDuochrome},
-    {"PAN_Accesorios_Astigmatismo_Esfera", "BTN_Accesorios_Astigmatismo_Esfera",
-     "LBL_Accesorios_Astigmatismo_Esfera", "BTN_Accesorios_Astigmatismo_EsferaClick",
+    {"PAN_Accesorios_Duocrome", "BTN_Accesorios_Duocrome", "LBL_Accesorios_Duocrome", homeicons::paintDuochrome},
+    {"PAN_Accesorios_Astigmatismo_Esfera", "BTN_Accesorios_Astigmatismo_Esfera", "LBL_Accesorios_Astigmatismo_Esfera",
      homeicons::paintAstigmaticDial},
     {"PAN_Accesorios_Astigmatismo_Maddox_V", "BTN_Accesorios_Astigmatismo_Maddox_V",
-     "LBL_Accesorios_Astigmatismo_Maddox_V", "BTN_Accesorios_Astigmatismo_Maddox_VClick", homeicons::paintMaddoxV},
+     "LBL_Accesorios_Astigmatismo_Maddox_V", homeicons::paintMaddoxV},
     {"PAN_Accesorios_Astigmatismo_Raubitscheck", "BTN_Accesorios_Astigmatismo_Raubitscheck",
-     "LBL_Accesorios_Astigmatismo_Raubitscheck", "BTN_Accesorios_Astigmatismo_RaubitscheckClick",
-     homeicons::paintRaubitscheckArrow},
+     "LBL_Accesorios_Astigmatismo_Raubitscheck", homeicons::paintRaubitscheckArrow},
     {"PAN_Accesorios_Cerca_Texto", "BTN_Accesorios_Cerca_Texto", "LBL_Accesorios_Cerca_Texto",
-     "BTN_Accesorios_Cerca_TextoClick", homeicons::paintReadingCard},
+     homeicons::paintReadingCard},
     {"PAN_Accesorios_Cerca_Letrado", "BTN_Accesorios_Cerca_Letrado", "LBL_Accesorios_Cerca_Letrado",
-     "BTN_Accesorios_Cerca_LetradoClick", homeicons::paintLetterCard},
-    {"PAN_Accesorios_Amsler_Fondo_Blanco", "BTN_Amsler_Fondo_Blanco", "LBL_Amsler_Fondo_Blanco", "BTN_Amsler_Fondo_BlancoClick",
-     homeicons::paintAmslerGrid},
-    {"PAN_Accesorios_Amsler_Escotoma", "BTN_Amsler_Escotoma", "LBL_Amsler_Fondo_Escotoma", "BTN_Amsler_EscotomaClick",
-     homeicons::paintAmslerScotoma},
+     homeicons::paintLetterCard},
+    {"PAN_Accesorios_Amsler_Fondo_Blanco", "BTN_Amsler_Fondo_Blanco", "LBL_Amsler_Fondo_Blanco", homeicons::paintAmslerGrid},
+    {"PAN_Accesorios_Amsler_Escotoma", "BTN_Amsler_Escotoma", "LBL_Amsler_Fondo_Escotoma", homeicons::paintAmslerScotoma},
 };
 
 constexpr ToolChoice kUtilities[] = {
-    {"PAN_Utilidades_Ayuda", "BTNUtilidades_Ayuda", "LBL_Utilidades_Ayuda", "BTNUtilidades_AyudaClick",
-     homeicons::paintHelp},
-    {"PAN_Utilidades_Acerca", "BTN_Utilidades_Acerca", "LBL_Utilidades_Acerca", "BTN_Utilidades_AcercaClick",
-     homeicons::paintAbout},
+    {"PAN_Utilidades_Ayuda", "BTNUtilidades_Ayuda", "LBL_Utilidades_Ayuda", homeicons::paintHelp},
+    {"PAN_Utilidades_Acerca", "BTN_Utilidades_Acerca", "LBL_Utilidades_Acerca", homeicons::paintAbout},
     {"PAN_Utilidades_Configuracion", "BTN_Utilidades_Configuracion", "LBL_Utilidades_Configuracion",
-     "BTN_Utilidades_ConfiguracionClick", homeicons::paintConfiguration},
+     homeicons::paintConfiguration},
 };
-
-constexpr char kExitHandler[] = "BTN_SalirClick";
 
 // The groups stand 20 px from the page's sides, like the family and size groups above them.
 constexpr int kLeft = 20;
@@ -61,11 +51,6 @@ void fill(const ChoiceGroup& group, const ToolChoice (&rows)[N], std::array<Pict
     icons[i] = addChoiceIcon(panel, rows[i].icon, rows[i].paint);
     addChoiceLabel(panel, rows[i].label);
   }
-}
-
-template <std::size_t N>
-void bind(HandlerRegistry& registry, const ToolChoice (&rows)[N], const std::array<Picture*, N>& icons) {
-  for (std::size_t i = 0; i < N; ++i) bindClick(icons[i], registry, QString::fromLatin1(rows[i].handler));
 }
 
 }  // namespace
@@ -91,10 +76,4 @@ HomeTools::HomeTools(QWidget* home) {
   BTN_Salir->setPainter(homeicons::paintExit);
   BTN_Salir->setCached(true);
   BTN_Salir->setCursor(Qt::PointingHandCursor);
-}
-
-void HomeTools::bindHandlers(HandlerRegistry& registry) const {
-  bind(registry, kAccessories, accessoryIcons);
-  bind(registry, kUtilities, utilityIcons);
-  bindClick(BTN_Salir, registry, QString::fromLatin1(kExitHandler));
 }

@@ -24,7 +24,7 @@ BottomBar::BottomBar(QWidget* bar) {
 
 void BottomBar::registerHandlers(HandlerRegistry& registry, const PageRoutes& routes) const {
   for (int i = 0; i < kPageCount; ++i) {
-    const QString name = QString::fromLatin1(kPages[i].barButton) + QLatin1String("Click");
+    const QString name = QString::fromStdString(barButtonHandler(i));
     registry.add(name, [&registry, routes, n = indicatorOfPage(i), opens = kPages[i].opens] {
       routes.clearIndicators();
       routes.lightIndicator(n);

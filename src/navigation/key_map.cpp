@@ -1,6 +1,7 @@
 #include "navigation/key_map.h"
 
 #include "navigation/page_table.h"
+#include "navigation/utility_handlers.h"
 
 namespace {
 
@@ -26,26 +27,34 @@ constexpr uint32_t kFirstNumberRowCode = 10;
 constexpr uint32_t kLastNumberRowCode = 19;
 
 // The letters open the accessory pages in page order (Q … I) and the
-// utility pages (A, S, D); Z ends the program.
+// utility pages (A, S, D), each through its home icon or its bar button; Z
+// ends the program.
+enum class Through { HomeIcon, BarButton };
+
 struct LetterKey {
   int key;
-  const char* handler;
+  int page;
+  Through through;
 };
 
 constexpr LetterKey kLetters[] = {
-    {Qt::Key_Q, "BTN_Accesorios_DuocromeClick"},
-    {Qt::Key_W, "BTN_Navegacion_Astigmatismo_EsferaClick"},
-    {Qt::Key_E, "BTN_Navegacion_Astigmatismo_MaddoxClick"},
-    {Qt::Key_R, "BTN_Navegacion_Astigmatismo_RaubischekClick"},
-    {Qt::Key_T, "BTN_Navegacion_Cerca_TextoClick"},
-    {Qt::Key_Y, "BTN_Navegacion_Cerca_IletradoClick"},
-    {Qt::Key_U, "BTN_Navegacion_Amsler_NormalClick"},
-    {Qt::Key_I, "BTN_Navegacion_Amsler_EscotomaClick"},
-    {Qt::Key_A, "BTNUtilidades_AyudaClick"},
-    {Qt::Key_S, "BTN_Utilidades_AcercaClick"},
-    {Qt::Key_D, "BTN_Navegacion_ConfiguracionClick"},
-    {Qt::Key_Z, "BTN_SalirClick"},
+    {Qt::Key_Q, page::Duocrome, Through::HomeIcon},
+    {Qt::Key_W, page::AstigmatismoEsfera, Through::BarButton},
+    {Qt::Key_E, page::AstigmatismoMaddox, Through::BarButton},
+    {Qt::Key_R, page::AstigmatismoRaubitscheck, Through::BarButton},
+    {Qt::Key_T, page::CercaTexto, Through::BarButton},
+    {Qt::Key_Y, page::CercaLetrado, Through::BarButton},
+    {Qt::Key_U, page::AmslerNormal, Through::BarButton},
+    {Qt::Key_I, page::AmslerEscotoma, Through::BarButton},
+    {Qt::Key_A, page::Ayuda, Through::HomeIcon},
+    {Qt::Key_S, page::Autor, Through::HomeIcon},
+    {Qt::Key_D, page::Configuracion, Through::BarButton},
 };
+
+QString handlerOf(const LetterKey& letter) {
+  return letter.through == Through::HomeIcon ? QString::fromLatin1(kPages[letter.page].opens)
+                                             : QString::fromStdString(barButtonHandler(letter.page));
+}
 
 // Digit d chooses the line of LogMAR 0.d: line 12 − d.
 int lineOfDigit(int digit) { return 12 - digit; }
@@ -77,7 +86,8 @@ KeyCommand mapKey(int key, Qt::KeyboardModifiers modifiers, uint32_t nativeScanC
   if (nativeScanCode == 0 && !keypad && key >= Qt::Key_0 && key <= Qt::Key_9)
     return {KeyCommand::Line, lineOfDigit(key - Qt::Key_0)};
   for (const LetterKey& letter : kLetters)
-    if (key == letter.key) return {KeyCommand::Handler, 0, letter.handler};
+    if (key == letter.key) return {KeyCommand::Handler, 0, handlerOf(letter)};
+  if (key == Qt::Key_Z) return {KeyCommand::Handler, 0, QString::fromLatin1(kExitHandler)};
   switch (key) {
     case Qt::Key_Escape: return {KeyCommand::Home, 0};
     case Qt::Key_Left: return {KeyCommand::Move, static_cast<int>(Arrow::Left)};

@@ -1,6 +1,7 @@
 #pragma once
 // The keyboard map: what a released key means, and where the arrows go from
 // each page.
+#include <QString>
 #include <Qt>
 #include <cstdint>
 
@@ -13,7 +14,7 @@ int arrowTarget(int pageIndex, Arrow arrow);
 struct KeyCommand {
   enum Kind { None, Family, Line, Handler, Home, Move } kind = None;
   int value = 0;  // family 1..11, chart line 1..14, or the Arrow
-  const char* handler = nullptr;  // the handler a letter runs, by its name
+  QString handler{};  // the handler a letter runs, by its name
 };
 
 // The digits count by their place: the main keyboard's number row whatever

@@ -5,6 +5,7 @@
 // bar button n + 1. Everything that counts or names pages reads this table.
 #include <array>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 // Neighbouring pages: Left and Right step within a group, Up and Down jump to
@@ -93,6 +94,9 @@ inline constexpr int CercaLetrado = pageIndexOf("TAB_Cerca_Letrado");
 inline constexpr int AmslerNormal = pageIndexOf("TAB_Amsler_Normal");
 inline constexpr int AmslerEscotoma = pageIndexOf("TAB_Amsler_Escotoma");
 }  // namespace page
+
+// The click handler of a page's bar button: the button's name followed by Click.
+inline std::string barButtonHandler(int pageIndex) { return std::string(kPages[pageIndex].barButton) + "Click"; }
 
 // The page of chart line 1..14: the line pages stand in line order.
 constexpr int linePage(int line) { return page::FirstLine + line - 1; }

@@ -27,7 +27,7 @@ void registerUtilityHandlers(HandlerRegistry& registry, const ControlIndex& cont
       if (turnBook) turnBook();
     });
   }
-  registry.add(QStringLiteral("BTN_SalirClick"), [close = hooks.closeWindow] { close(); });
+  registry.add(QString::fromLatin1(kExitHandler), [close = hooks.closeWindow] { close(); });
   // Lights nothing: the home page's entry handler does, when the focus enters it.
   registry.add(QStringLiteral("BTN_VolverInicio_AyudaClick"),
                [pages = routes.pages] { pages->setActivePage(pages->page(page::Inicio)); });

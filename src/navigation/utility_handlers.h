@@ -8,6 +8,9 @@
 class ControlIndex;
 class HandlerRegistry;
 
+// The exit's handler, which ends the program.
+inline constexpr char kExitHandler[] = "BTN_SalirClick";
+
 struct UtilityHooks {
   std::function<void()> closeWindow;  // closes the main window at once, asking and saving nothing
   // Turns the help book back to its first sheet; empty while the help page
@@ -18,6 +21,6 @@ struct UtilityHooks {
 // Registers BTNUtilidades_AyudaClick, BTN_Utilidades_AcercaClick,
 // BTN_Utilidades_ConfiguracionClick, BTN_SalirClick and
 // BTN_VolverInicio_AyudaClick, and binds the footer's back-to-home picture.
-// The home page binds its own icons.
+// The window binds the home page's icons to them.
 void registerUtilityHandlers(HandlerRegistry& registry, const ControlIndex& controls, const PageRoutes& routes,
                              const UtilityHooks& hooks);

@@ -19,8 +19,8 @@ class HandlerRegistry {
   // Runs the handler of that name; false when there is none.
   bool run(const QString& name) const;
 
-  // Names that controls were bound to with bindClick; each must be
-  // registered by the time the window is complete.
+  // Names that controls were bound to with bindClick or bindChange; each
+  // must be registered by the time the window is complete.
   void noteBound(const QString& name) { bound_.append(name); }
   const QStringList& boundNames() const { return bound_; }
 
@@ -29,10 +29,22 @@ class HandlerRegistry {
   QStringList bound_;
 };
 
-// A click on `control` runs the handler `name` of `registry`, which must
-// outlive the control's clicks.
+// Each `signal` of `control` runs the handler `name` of `registry`, which
+// must outlive the control.
+template <typename Control, typename Signal>
+void bindSignal(Control* control, Signal signal, HandlerRegistry& registry, const QString& name) {
+  registry.noteBound(name);
+  QObject::connect(control, signal, control, [&registry, name] { registry.run(name); });
+}
+
+// A click on `control` runs the handler `name`.
 template <typename Control>
 void bindClick(Control* control, HandlerRegistry& registry, const QString& name) {
-  registry.noteBound(name);
-  QObject::connect(control, &Control::clicked, control, [&registry, name] { registry.run(name); });
+  bindSignal(control, &Control::clicked, registry, name);
+}
+
+// Every change of a track bar's position, whoever moves it, runs the handler `name`.
+template <typename Bar>
+void bindChange(Bar* bar, HandlerRegistry& registry, const QString& name) {
+  bindSignal(bar, &Bar::valueChanged, registry, name);
 }

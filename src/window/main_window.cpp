@@ -136,7 +136,7 @@ void TFRM_MiravantaVision::bindHandlers(const ControlIndex& controls) {
       throw std::logic_error(std::string("no page built the cell ") + kOptotypeCells[i].picture);
   homeRows_->registerHandlers(
       handlers_, [this](int family) { chooseFamily(family); }, [this](int line) { chooseLine(line); });
-  homeTools_->bindHandlers(handlers_);
+  bindHomeTools();
   configurationPage_->registerHandlers(handlers_);
   languageChoice_->registerHandlers(handlers_);
   notifications_->registerHandlers(handlers_);
@@ -157,6 +157,18 @@ void TFRM_MiravantaVision::bindHandlers(const ControlIndex& controls) {
     handlers_.add(QLatin1String(kPages[i].name) + QLatin1String("Enter"), [this, i] { pageEnter(i); });
   connect(PAGE_Miravanta, &PageControl::pageEntered, this,
           [this](int i) { handlers_.run(QLatin1String(kPages[i].name) + QLatin1String("Enter")); });
+}
+
+// The home page's tools open the accessory and the utility pages by the
+// handlers the page table names, and the exit ends the program.
+void TFRM_MiravantaVision::bindHomeTools() {
+  static_assert(std::tuple_size_v<decltype(HomeTools::accessoryIcons)> == page::AmslerEscotoma - page::Duocrome + 1);
+  static_assert(std::tuple_size_v<decltype(HomeTools::utilityIcons)> == page::Configuracion - page::Ayuda + 1);
+  for (std::size_t i = 0; i < homeTools_->accessoryIcons.size(); ++i)
+    bindClick(homeTools_->accessoryIcons[i], handlers_, QString::fromLatin1(kPages[page::Duocrome + i].opens));
+  for (std::size_t i = 0; i < homeTools_->utilityIcons.size(); ++i)
+    bindClick(homeTools_->utilityIcons[i], handlers_, QString::fromLatin1(kPages[page::Ayuda + i].opens));
+  bindClick(homeTools_->BTN_Salir, handlers_, QString::fromLatin1(kExitHandler));
 }
 
 void TFRM_MiravantaVision::step(const char* name) {
@@ -282,7 +294,7 @@ void TFRM_MiravantaVision::FormKeyUp(const QKeyEvent& key) {
     case KeyCommand::Family: chooseFamily(command.value); break;
     case KeyCommand::Line: chooseLine(command.value); break;
     // Z closes the window here; the window lives on to the end of this call.
-    case KeyCommand::Handler: handlers_.run(QLatin1String(command.handler)); break;
+    case KeyCommand::Handler: handlers_.run(command.handler); break;
     case KeyCommand::Home: PAGE_Miravanta->setActivePage(PAGE_Miravanta->page(page::Inicio)); break;
     case KeyCommand::Move: {
       const int target = arrowTarget(PAGE_Miravanta->pageIndex(), static_cast<Arrow>(command.value));

@@ -105,7 +105,6 @@ class TFRM_MiravantaVision : public QWidget {
   QString GLO_Mensaje_Salvado;
   ChartTables OPT;
 
-  Footer& footer() const { return *footer_; }
   LinePages& linePages() const { return *linePages_; }
   DuochromePage& duochrome() const { return *duochrome_; }
   AmslerPages& amsler() const { return *amsler_; }
@@ -116,7 +115,6 @@ class TFRM_MiravantaVision : public QWidget {
   LanguageChoice& languageChoice() const { return *languageChoice_; }
   Notifications& notifications() const { return *notifications_; }
   HomeRows& homeRows() const { return *homeRows_; }
-  HomeTools& homeTools() const { return *homeTools_; }
   AboutPage& about() const { return *about_; }
   PageIndicators& indicators() const { return *indicators_; }
   HelpBook& helpBook() const { return *helpBook_; }
@@ -133,6 +131,7 @@ class TFRM_MiravantaVision : public QWidget {
   QSize screenSize() const;
   void resolveCentring(const ControlIndex& controls);
   void bindHandlers(const ControlIndex& controls);
+  void bindHomeTools();
 
   WindowOptions options_;
   std::unique_ptr<optotypes::OutlineBuilder> outlines_;

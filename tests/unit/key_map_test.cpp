@@ -107,7 +107,7 @@ TEST(KeyMap, LettersRunTheirHandlersWhateverTheModifiers) {
       continue;
     }
     EXPECT_EQ(command.kind, KeyCommand::Handler) << "key " << std::hex << c.key;
-    EXPECT_STREQ(command.handler, c.handler) << "key " << std::hex << c.key;
+    EXPECT_EQ(command.handler, QString::fromLatin1(c.handler)) << "key " << std::hex << c.key;
   }
 }
 

@@ -98,8 +98,10 @@ TEST_F(AccessoryPagesTest, DisabledBarsTakeNoClick) {
 }
 
 TEST_F(AccessoryPagesTest, MovingABarTurnsItsFigureAndShowsTheAxis) {
-  // The bars stay disabled; a position set by the program still reaches the
-  // change handlers.
+  // The bars stay disabled; a position set on the bar still reaches the
+  // change handler, which the bar runs through the registry by its name.
+  for (const char* name : {"TRACK_Astigmatismo_Maddox_V_AnguloChange", "TRACK_Astigmatismo_Raubitscheck_AnguloChange"})
+    EXPECT_TRUE(window->handlers().boundNames().contains(QLatin1String(name))) << name;
   struct Case {
     bool maddox;
     int position, angle;

@@ -149,7 +149,7 @@ TEST_F(NavigationTest, EveryNameTheTablesCallIsRegistered) {
   for (const int letter : {Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_R, Qt::Key_T, Qt::Key_Y, Qt::Key_U, Qt::Key_I,
                            Qt::Key_A, Qt::Key_S, Qt::Key_D, Qt::Key_Z}) {
     const KeyCommand command = mapKey(letter, {}, 0);
-    EXPECT_TRUE(handlers.contains(QString::fromLatin1(command.handler))) << command.handler;
+    EXPECT_TRUE(handlers.contains(command.handler)) << command.handler.toStdString();
   }
   for (const QString& name : handlers.boundNames()) EXPECT_TRUE(handlers.contains(name)) << name.toStdString();
 }

@@ -3,6 +3,8 @@
 // silhouettes. Paths are in design units (see shape.h), within the square.
 #include <QPainterPath>
 
+#include "charts/picture_list.h"
+
 namespace optotypes::art {
 
 enum class Outline { House, Circle, Square, Triangle };
@@ -11,7 +13,6 @@ QPainterPath outlineFigure(Outline figure);
 // An open hand seen from the side, fingers together pointing right.
 QPainterPath handPointingRight();
 
-enum class Animal { Rabbit, Elephant, Cat, Butterfly, Bird, Dog, Turtle };
 QPainterPath animalSilhouette(Animal animal);
 
 }  // namespace optotypes::art

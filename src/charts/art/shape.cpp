@@ -57,14 +57,6 @@ QPainterPath polyline(std::initializer_list<QPointF> points) {
   return path;
 }
 
-QPainterPath arc(double cx, double cy, double rx, double ry, double startDeg, double sweepDeg) {
-  QPainterPath path;
-  const QRectF frame(cx - rx, cy - ry, 2 * rx, 2 * ry);
-  path.arcMoveTo(frame, startDeg);
-  path.arcTo(frame, startDeg, sweepDeg);
-  return path;
-}
-
 Shape& Shape::add(const QPainterPath& unitPath) {
   const QPainterPath design = winding(toDesign().map(unitPath));
   path_ = path_.isEmpty() ? design : path_.united(design);
@@ -114,10 +106,6 @@ QPainterPath turned(const QPainterPath& designPath, int quarterTurns) {
   QTransform turn;
   for (int i = 0; i < ((quarterTurns % 4) + 4) % 4; ++i) turn = turn * quarter;
   return turn.map(designPath);
-}
-
-QPainterPath mirrored(const QPainterPath& designPath) {
-  return QTransform(-1, 0, 0, 1, kSide, 0).map(designPath);
 }
 
 }  // namespace optotypes::art

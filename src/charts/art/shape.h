@@ -25,9 +25,6 @@ QPainterPath stroke(const QPainterPath& centre, double width, Qt::PenCapStyle ca
                     Qt::PenJoinStyle join = Qt::MiterJoin);
 // A centre-line through `points`, for stroke().
 QPainterPath polyline(std::initializer_list<QPointF> points);
-// The part of an ellipse's outline from `startDeg` sweeping `sweepDeg`
-// (Qt's convention: 0° points right, positive turns anticlockwise on screen).
-QPainterPath arc(double cx, double cy, double rx, double ry, double startDeg, double sweepDeg);
 
 // A region built step by step. Each step unites or cuts against everything so
 // far, so the order of add() and cut() matters.
@@ -53,7 +50,5 @@ Shape unionOf(std::initializer_list<QPainterPath> unitPaths);
 // Turns a design-space figure a quarter turn clockwise `quarterTurns` times
 // about the square's centre; exact, so grid edges stay on grid edges.
 QPainterPath turned(const QPainterPath& designPath, int quarterTurns);
-// Mirrors a design-space figure left to right.
-QPainterPath mirrored(const QPainterPath& designPath);
 
 }  // namespace optotypes::art
