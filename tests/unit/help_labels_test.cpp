@@ -7,6 +7,7 @@
 #include <string>
 
 #include "languages/text_rows.h"
+#include "white_help_labels.h"
 
 namespace {
 
@@ -103,19 +104,8 @@ TEST(HelpLabels, KindsColoursAndAlignmentsInAll) {
   EXPECT_EQ(namesWhere([](const HelpLabel& s) { return s.align == HelpLabelAlign::Right; }),
             rightAligned);
 
-  const std::set<std::string> white = {"LBL_AYUDA_INICIO_Astigmatismo",
-                                       "LBL_AYUDA_INICIO_Amsler",
-                                       "LBL_AYUDA_INICIO_Duocrome",
-                                       "LBL_AYUDA_INICIO_Cerca",
-                                       "LBL_AYUDA_INICIO_AyudaAutorConfiguracion",
-                                       "LBL_AYUDA_INICIO_ModeloOptotipo_Lejos",
-                                       "LBL_AYUDA_INICIO_TamanoOptotipo2",
-                                       "LBL_AYUDA_NAVEGACION_01_ZonaActiva_Derecha2",
-                                       "LBL_AYUDA_NAVEGACION_01_ZonaActiva_Izquierda2",
-                                       "LBL_AYUDA_NAVEGACION_02_Teclado_ESC",
-                                       "LBL_AYUDA_NAVEGACION_02_Teclado_Teclas"};
   EXPECT_EQ(namesWhere([](const HelpLabel& s) { return s.colour == HelpTextColour::White; }),
-            white);
+            kWhiteHelpLabels);
 
   for (const HelpLabel& style : helpLabels()) {
     const std::string name = style.name;

@@ -14,24 +14,10 @@
 #include "navigation/help_book.h"
 #include "platform/controls.h"
 #include "platform/page_control.h"
+#include "white_help_labels.h"
 #include "window_fixture.h"
 
 namespace {
-
-// These stand in white on the pictures' coloured callouts; all others in black.
-const std::set<std::string> kWhiteLabels = {
-    "LBL_AYUDA_INICIO_Astigmatismo",
-    "LBL_AYUDA_INICIO_Amsler",
-    "LBL_AYUDA_INICIO_Duocrome",
-    "LBL_AYUDA_INICIO_Cerca",
-    "LBL_AYUDA_INICIO_AyudaAutorConfiguracion",
-    "LBL_AYUDA_INICIO_ModeloOptotipo_Lejos",
-    "LBL_AYUDA_INICIO_TamanoOptotipo2",
-    "LBL_AYUDA_NAVEGACION_01_ZonaActiva_Derecha2",
-    "LBL_AYUDA_NAVEGACION_01_ZonaActiva_Izquierda2",
-    "LBL_AYUDA_NAVEGACION_02_Teclado_ESC",
-    "LBL_AYUDA_NAVEGACION_02_Teclado_Teclas",
-};
 
 constexpr double kLeastContrast = 3.0;
 // A pixel this close to the characters' colour in every channel belongs to
@@ -92,7 +78,7 @@ TEST_F(HelpLegibilityTest, EveryLabelStandsOutFromThePictureUnderIt) {
       for (const Label* label : book.sheetLabels) {
         if (label->parentWidget() != book.sheets[sheet] || label->text().isEmpty()) continue;
         const std::string name = label->objectName().toStdString();
-        const QRgb characters = kWhiteLabels.count(name) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+        const QRgb characters = kWhiteHelpLabels.count(name) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
         ASSERT_EQ(textColour(*label).rgb(), characters) << name;
         const QRect area = label->geometry() & shown.rect();
         ASSERT_FALSE(area.isEmpty()) << name << " in language " << language;
