@@ -12,7 +12,7 @@ Session play(const QString& dir, const QString& shots, const QStringList& steps)
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.start(QStringLiteral("xvfb-run"),
                 QStringList{"-a", "-s", "-screen 0 1920x1080x24", "bash", MIRAVANTA_E2E_DRIVER,
-                            MIRAVANTA_BINARY, shots} + steps);
+                            MIRAVANTA_BINARY, MIRAVANTA_SCREEN_WATCH, shots} + steps);
   Session run;
   // Under the ctest limit: a driver that waits in vain ends itself well before.
   run.finished = process.waitForFinished(540000);
@@ -21,7 +21,7 @@ Session play(const QString& dir, const QString& shots, const QStringList& steps)
 }
 
 ::testing::AssertionResult xToolsPresent() {
-  for (const char* tool : {"xvfb-run", "Xvfb", "xdotool", "import"})
+  for (const char* tool : {"xvfb-run", "Xvfb", "xdotool"})
     if (QProcess::execute(QStringLiteral("sh"), {"-c", QStringLiteral("command -v %1 >/dev/null").arg(tool)}) != 0)
       return ::testing::AssertionFailure() << tool << " is missing";
   return ::testing::AssertionSuccess();
