@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the program in the X server that xvfb-run started, plays the steps,
+# Runs the program in a private X server at 1920 × 1080, plays the steps,
 # and reports what it saw. It waits for the program, never for the clock: a
 # crowded machine can start it slowly and answer a key late. The screen
 # watch (watch/screen_watch.cpp) does the looking.
@@ -21,28 +21,52 @@
 set -u
 binary=$1 watcher=$2 out=$3
 shift 3
-coproc watch { exec "$watcher"; }
-"$binary" &
-pid=$!
+pid=""
 
 # A program that runs slowly has room enough in these (seconds).
 readonly kStartLimit=60 kStepLimit=10
 
 fail() {
   echo "FAILED: $*"
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
   exit 1
+}
+
+# However the run ends, nothing it started outlives it.
+cleanup() {
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  fi
+  kill "$xserver" 2>/dev/null
+  rm -f "$display"
 }
 
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended"; }
 
+# The server picks a free display itself and names it once it takes
+# clients: xvfb-run -a races for one beside other runs of these tests.
+display=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$display" 2>/dev/null &
+xserver=$!
+trap cleanup EXIT
+limit=$((SECONDS + kStartLimit))
+until grep -q . "$display"; do
+  kill -0 "$xserver" 2>/dev/null || fail "the X server did not start"
+  [ $SECONDS -lt $limit ] || fail "the X server did not start within $kStartLimit s"
+  sleep 0.05
+done
+export DISPLAY=":$(cat "$display")"
+unset XAUTHORITY
+
+coproc watch { exec "$watcher"; }
+"$binary" &
+pid=$!
+
 # ask WHAT COMMAND...: the watch's answer, or the run fails with WHAT.
 ask() {
-  local what=$1 reply
+  local what=$1 to=${watch[1]:-} from=${watch[0]:-} reply
   shift
-  echo "$*" >&"${watch[1]}"
-  read -r reply <&"${watch[0]}" || fail "$what: the screen watch ended"
+  [ -n "$to" ] && echo "$*" >&"$to" && read -r reply <&"$from" || fail "$what: the screen watch ended"
   [ "$reply" = ok ] && return
   alive
   fail "$what: $reply"
@@ -51,7 +75,6 @@ ask() {
 # Ready when the window is viewable, holds the input focus and shows its
 # first paint: keys sent before would be lost.
 wid=""
-limit=$((SECONDS + kStartLimit))
 while [ -z "$wid" ]; do
   alive
   wid=$(xdotool search --onlyvisible --name 'Corvalunda' 2>/dev/null | head -n 1)
@@ -94,6 +117,4 @@ for ((i = 0; i < ${#steps[@]}; i++)); do
     key:* | click:*) [[ $next == until:* || $next == changed ]] || ask "$step" settle "$kStepLimit" ;;
   esac
 done
-kill "$pid"
-wait "$pid" 2>/dev/null
 echo "DONE"

@@ -10,9 +10,8 @@ Session play(const QString& dir, const QString& shots, const QStringList& steps)
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));
   process.setProcessEnvironment(env);
   process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(QStringLiteral("xvfb-run"),
-                QStringList{"-a", "-s", "-screen 0 1920x1080x24", "bash", MIRAVANTA_E2E_DRIVER,
-                            MIRAVANTA_BINARY, MIRAVANTA_SCREEN_WATCH, shots} + steps);
+  process.start(QStringLiteral("bash"),
+                QStringList{MIRAVANTA_E2E_DRIVER, MIRAVANTA_BINARY, MIRAVANTA_SCREEN_WATCH, shots} + steps);
   Session run;
   // Under the ctest limit: a driver that waits in vain ends itself well before.
   run.finished = process.waitForFinished(540000);
@@ -21,7 +20,7 @@ Session play(const QString& dir, const QString& shots, const QStringList& steps)
 }
 
 ::testing::AssertionResult xToolsPresent() {
-  for (const char* tool : {"xvfb-run", "Xvfb", "xdotool"})
+  for (const char* tool : {"Xvfb", "xdotool"})
     if (QProcess::execute(QStringLiteral("sh"), {"-c", QStringLiteral("command -v %1 >/dev/null").arg(tool)}) != 0)
       return ::testing::AssertionFailure() << tool << " is missing";
   return ::testing::AssertionSuccess();
