@@ -79,7 +79,9 @@ while [ -z "$wid" ]; do
   alive
   wid=$(xdotool search --onlyvisible --name 'Corvalunda' 2>/dev/null | head -n 1)
   [ -n "$wid" ] && break
-  [ $SECONDS -lt $limit ] || fail "no window within $kStartLimit s"
+  [ $SECONDS -lt $limit ] ||
+    fail "no window viewable within $kStartLimit s ($(xdotool search --name 'Corvalunda' 2>/dev/null | wc -l)" \
+      "with its title on $DISPLAY; the program $(grep -h '^State' "/proc/$pid/status"), in $(cat "/proc/$pid/wchan"))"
   sleep 0.1
 done
 until [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$wid" ]; do
