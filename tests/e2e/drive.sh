@@ -1,38 +1,122 @@
 #!/usr/bin/env bash
-# Runs the program in the X server that xvfb-run started, plays the steps,
-# and reports what it saw. Steps: key:NAME, click:X,Y (the left button at
-# that point of the window, then the pointer moves off to its corner, where
-# no hint shows), wait:SECONDS, shot:NAME (a PNG of the screen into the output
-# folder), geometry (prints "GEOMETRY x y w h" and the title).
+# Runs the program in a private X server at 1920 × 1080, plays the steps,
+# and reports what it saw. It waits for the program, never for the clock: a
+# crowded machine can start it slowly and answer a key late. The screen
+# watch (watch/screen_watch.cpp) does the looking.
+# Steps:
+#   key:NAME          a key, then the screen settles;
+#   click:X,Y         the left button at that point of the window, then the
+#                     pointer moves off to its corner, where no hint shows, and
+#                     the screen settles;
+#   until:X,Y=RRGGBB  waits until that point of the screen shows the colour
+#   until:X,Y!=RRGGBB (or no longer shows it), then the screen settles;
+#   changed           waits until the screen differs from the last shot, then
+#                     settles;
+#                     a key or click right before these two waits for them in
+#                     place of settling;
+#   shot:NAME         a PNG of the settled screen into the output folder;
+#   geometry          prints "GEOMETRY x y w h" and the title.
+# Whatever it waits for in vain ends the run with a line that says what,
+# and without DONE.
 set -u
-binary=$1 out=$2
-shift 2
+binary=$1 watcher=$2 out=$3
+shift 3
+pid=""
+
+# A program that runs slowly has room enough in these (seconds).
+readonly kStartLimit=60 kStepLimit=10
+
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+
+# However the run ends, nothing it started outlives it.
+cleanup() {
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  fi
+  kill "$xserver" 2>/dev/null
+  rm -f "$display"
+}
+
+alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended"; }
+
+# The server picks a free display itself and names it once it takes
+# clients: xvfb-run -a races for one beside other runs of these tests.
+display=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$display" 2>/dev/null &
+xserver=$!
+trap cleanup EXIT
+limit=$((SECONDS + kStartLimit))
+until grep -q . "$display"; do
+  kill -0 "$xserver" 2>/dev/null || fail "the X server did not start"
+  [ $SECONDS -lt $limit ] || fail "the X server did not start within $kStartLimit s"
+  sleep 0.05
+done
+export DISPLAY=":$(cat "$display")"
+unset XAUTHORITY
+
+coproc watch { exec "$watcher"; }
 "$binary" &
 pid=$!
+
+# ask WHAT COMMAND...: the watch's answer, or the run fails with WHAT.
+ask() {
+  local what=$1 to=${watch[1]:-} from=${watch[0]:-} reply
+  shift
+  [ -n "$to" ] && echo "$*" >&"$to" && read -r reply <&"$from" || fail "$what: the screen watch ended"
+  [ "$reply" = ok ] && return
+  alive
+  fail "$what: $reply"
+}
+
+# Ready when the window is viewable, holds the input focus and shows its
+# first paint: keys sent before would be lost.
 wid=""
-for _ in $(seq 100); do
-  wid=$(xdotool search --name 'Corvalunda' 2>/dev/null | head -n 1)
+while [ -z "$wid" ]; do
+  alive
+  wid=$(xdotool search --onlyvisible --name 'Corvalunda' 2>/dev/null | head -n 1)
   [ -n "$wid" ] && break
+  [ $SECONDS -lt $limit ] ||
+    fail "no window viewable within $kStartLimit s ($(xdotool search --name 'Corvalunda' 2>/dev/null | wc -l)" \
+      "with its title on $DISPLAY; the program $(grep -h '^State' "/proc/$pid/status"), in $(cat "/proc/$pid/wchan"))"
   sleep 0.1
 done
-if [ -z "$wid" ]; then echo "NO WINDOW"; kill "$pid"; exit 1; fi
-sleep 0.5
-xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
-for step in "$@"; do
+until [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$wid" ]; do
+  alive
+  [ $SECONDS -lt $limit ] || fail "the window did not take the focus within $kStartLimit s"
+  xdotool windowfocus "$wid" 2>/dev/null
+  sleep 0.1
+done
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+ask "the first paint" painted "$kStartLimit" "$X" "$Y" "$WIDTH" "$HEIGHT"
+
+steps=("$@")
+for ((i = 0; i < ${#steps[@]}; i++)); do
+  step=${steps[i]}
+  next=${steps[i + 1]:-}
   case "$step" in
-    key:*) xdotool key "${step#key:}"; sleep 0.25 ;;
+    key:*) xdotool key "${step#key:}" ;;
     click:*)
       at=${step#click:}
-      xdotool mousemove --window "$wid" "${at%,*}" "${at#*,}" click 1 mousemove --window "$wid" 1 1
-      sleep 0.25 ;;
-    wait:*) sleep "${step#wait:}" ;;
-    shot:*) sleep 0.2; import -window root "$out/${step#shot:}.png" ;;
+      xdotool mousemove --window "$wid" "${at%,*}" "${at#*,}" click 1 mousemove --window "$wid" 1 1 ;;
+    until:*)
+      spec=${step#until:}
+      at=${spec%%=*} command=until
+      [[ $at == *! ]] && at=${at%!} command=until-not
+      ask "$step" "$command" "$kStepLimit" "${at%,*}" "${at#*,}" "${spec##*=}" ;;
+    changed) ask "$step" changed "$kStepLimit" ;;
+    shot:*) ask "$step" shot "$out/${step#shot:}.png" ;;
     geometry)
       eval "$(xdotool getwindowgeometry --shell "$wid")"
       echo "GEOMETRY $X $Y $WIDTH $HEIGHT"
       echo "TITLE $(xdotool getwindowname "$wid")" ;;
+    *) fail "unknown step $step" ;;
+  esac
+  case "$step" in
+    key:* | click:*) [[ $next == until:* || $next == changed ]] || ask "$step" settle "$kStepLimit" ;;
   esac
 done
-kill "$pid"
-wait "$pid" 2>/dev/null
 echo "DONE"

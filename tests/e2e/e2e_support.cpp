@@ -10,17 +10,17 @@ Session play(const QString& dir, const QString& shots, const QStringList& steps)
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));
   process.setProcessEnvironment(env);
   process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(QStringLiteral("xvfb-run"),
-                QStringList{"-a", "-s", "-screen 0 1920x1080x24", "bash", MIRAVANTA_E2E_DRIVER,
-                            MIRAVANTA_BINARY, shots} + steps);
+  process.start(QStringLiteral("bash"),
+                QStringList{MIRAVANTA_E2E_DRIVER, MIRAVANTA_BINARY, MIRAVANTA_SCREEN_WATCH, shots} + steps);
   Session run;
-  run.finished = process.waitForFinished(180000);
+  // Under the ctest limit: a driver that waits in vain ends itself well before.
+  run.finished = process.waitForFinished(540000);
   run.output = QString::fromLocal8Bit(process.readAll());
   return run;
 }
 
 ::testing::AssertionResult xToolsPresent() {
-  for (const char* tool : {"xvfb-run", "Xvfb", "xdotool", "import"})
+  for (const char* tool : {"Xvfb", "xdotool"})
     if (QProcess::execute(QStringLiteral("sh"), {"-c", QStringLiteral("command -v %1 >/dev/null").arg(tool)}) != 0)
       return ::testing::AssertionFailure() << tool << " is missing";
   return ::testing::AssertionSuccess();
@@ -28,10 +28,22 @@ Session play(const QString& dir, const QString& shots, const QStringList& steps)
 
 bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 60; }
 
+namespace {
+// The bar's 600-px container is centred in the 1280-px footer, under the 736-px page control.
+QPoint indicatorCentre(int n) { return kWindowOrigin + QPoint(340 + 23 * (n - 1) + 11, 736 + 15 + 25 + 5); }
+}  // namespace
+
 void expectIndicatorOfPage(const QImage& screen, int page, const std::string& where) {
-  // The bar's 600-px container is centred in the 1280-px footer, under the 736-px page control.
-  for (int n = 1; n <= 26; ++n) {
-    const QPoint centre = kWindowOrigin + QPoint(340 + 23 * (n - 1) + 11, 736 + 15 + 25 + 5);
-    EXPECT_EQ(isYellow(screen.pixel(centre)), n == page + 1) << where << ": indicator " << n;
-  }
+  for (int n = 1; n <= 26; ++n)
+    EXPECT_EQ(isYellow(screen.pixel(indicatorCentre(n))), n == page + 1) << where << ": indicator " << n;
 }
+
+QString untilPixel(const QPoint& at, const QColor& colour, bool shown) {
+  return QStringLiteral("until:%1,%2%3=%4")
+      .arg(at.x())
+      .arg(at.y())
+      .arg(shown ? "" : "!")
+      .arg(colour.name().mid(1).toUpper());
+}
+
+QString untilIndicatorOf(int page) { return untilPixel(indicatorCentre(page + 1), QColor(Qt::yellow)); }

@@ -1,5 +1,6 @@
 #pragma once
 // Running the real program in a private X server and reading its screenshots.
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -29,3 +30,9 @@ inline const QPoint kPageOrigin = kWindowOrigin + QPoint(4, 4);
 
 // Expects exactly the indicator of `page` yellow on `screen`.
 void expectIndicatorOfPage(const QImage& screen, int page, const std::string& where);
+
+// The step that waits until the screen point `at` shows `colour`, or no
+// longer shows it when `shown` is false.
+QString untilPixel(const QPoint& at, const QColor& colour, bool shown = true);
+// The step that waits until the indicator of `page` is lit.
+QString untilIndicatorOf(int page);

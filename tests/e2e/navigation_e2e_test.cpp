@@ -133,7 +133,8 @@ TEST_F(NavigationEndToEnd, EveryBarButtonOpensItsPage) {
   for (int n = 1; n <= 26; ++n) {
     // The bar: its container centred in the footer, under the 736-px page control.
     const QPoint button(340 + kButtonLefts[n - 1] + 11, 736 + 15 + 12);
-    steps << QStringLiteral("click:%1,%2").arg(button.x()).arg(button.y()) << QStringLiteral("shot:bar%1").arg(n);
+    steps << QStringLiteral("click:%1,%2").arg(button.x()).arg(button.y()) << untilIndicatorOf(n - 1)
+          << QStringLiteral("shot:bar%1").arg(n);
   }
   const Session run = play(dir.path(), shots(), steps);
   ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
@@ -153,7 +154,8 @@ TEST_F(NavigationEndToEnd, LetterKeysOpenTheirPages) {
   } keys[] = {{"q", 18}, {"w", 19}, {"e", 20}, {"r", 21}, {"t", 22}, {"y", 23}, {"u", 24}, {"i", 25},
               {"d", 3},  {"s", 2},  {"a", 1},  {"shift+s", 2}, {"ctrl+w", 19}};
   QStringList steps;
-  for (const auto& k : keys) steps << QStringLiteral("key:%1").arg(k.key) << QStringLiteral("shot:key_%1").arg(k.key);
+  for (const auto& k : keys)
+    steps << QStringLiteral("key:%1").arg(k.key) << untilIndicatorOf(k.page) << QStringLiteral("shot:key_%1").arg(k.key);
   const Session run = play(dir.path(), shots(), steps);
   ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
   for (const auto& k : keys) {

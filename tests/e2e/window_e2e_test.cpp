@@ -50,9 +50,15 @@ TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
   // 9 opens line 3; Left twice reaches line 1, then Right walks through
   // every line to line 14,
   // F1 turns it into Wecker's C, and Down opens the duochrome.
-  QStringList steps = {"key:9", "shot:line3", "key:Left", "shot:line2", "key:Left", "shot:line1"};
-  for (int line = 2; line <= 14; ++line) steps << "key:Right" << QStringLiteral("shot:line%1").arg(line);
-  steps << "key:F1" << "shot:line14c" << "key:shift+Down" << "shot:duochrome";
+  QStringList steps;
+  auto toLine = [&](const QString& key, int line) {
+    steps << key << untilIndicatorOf(line + 3) << QStringLiteral("shot:line%1").arg(line);
+  };
+  toLine("key:9", 3);
+  toLine("key:Left", 2);
+  toLine("key:Left", 1);
+  for (int line = 2; line <= 14; ++line) toLine("key:Right", line);
+  steps << "key:F1" << "changed" << "shot:line14c" << "key:shift+Down" << untilIndicatorOf(18) << "shot:duochrome";
   const Session run = play(dir.path(), shots(), steps);
   ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
 
@@ -98,23 +104,27 @@ TEST_F(EndToEnd, CalibrationSavedSizesTheChartNowAndAtTheNextStart) {
   const QString save = clickInScreenGroup(1160, 72, 64, 64);
   // Line 11, then up to the configuration page; an empty width first, whose
   // warning must leave the focus in the edit; then 400 × 225 mm at 3000 mm.
-  // The warning waits for the timer's first tick, 3 s after the start, which
-  // would hide it at once.
+  // The warning that counts waits for the timer's first tick, which would
+  // hide it at once: a first warning is shown until a tick hides it, and
+  // the timer, then stopped, starts a full period with the second.
   // Ctrl+A would open the help page like A: an edit is emptied from its end.
   const QStringList empty = {"key:End", "key:BackSpace", "key:BackSpace", "key:BackSpace", "key:BackSpace",
                              "key:BackSpace", "key:BackSpace"};
-  QStringList steps = {"key:1", "key:Up", "key:Num_Lock", "wait:3", sizeH};
-  steps << empty << calculate << "shot:warning";
+  const QPoint popupCorner(640 + 160, 400 + 100);
+  const QColor popup(255, 255, 220);
+  QStringList steps = {"key:1", "key:Up", "key:Num_Lock", sizeH};
+  steps << empty << calculate << untilPixel(popupCorner, popup) << untilPixel(popupCorner, popup, false);
+  steps << calculate << untilPixel(popupCorner, popup) << "shot:warning";
   steps << keypad("400") << sizeV << empty << keypad("225") << calculate << distance << empty << keypad("3000")
-        << save << "key:Escape" << "key:9" << "shot:saved";
+        << save << "key:Escape" << "key:9" << untilIndicatorOf(6) << "shot:saved";
   const Session first = play(dir.path(), shots(), steps);
   ASSERT_TRUE(first.finished && first.output.contains(QStringLiteral("DONE"))) << first.output.toStdString();
 
   const QImage warning(QDir(shots()).filePath("warning.png"));
   ASSERT_FALSE(warning.isNull());
   // The popup's corner at half the client size, as a screen point.
-  EXPECT_EQ(QColor(warning.pixel(640 + 160, 400 + 100)), QColor(255, 255, 220));
-  EXPECT_NE(QColor(warning.pixel(636, 396)), QColor(255, 255, 220));
+  EXPECT_EQ(QColor(warning.pixel(popupCorner)), popup);
+  EXPECT_NE(QColor(warning.pixel(636, 396)), popup);
 
   const QByteArray saved = dir.readFile(kConfigFileName);
   EXPECT_TRUE(saved.contains("GLO_PANTALLA_Tamano_H=400")) << saved.toStdString();
@@ -126,7 +136,7 @@ TEST_F(EndToEnd, CalibrationSavedSizesTheChartNowAndAtTheNextStart) {
   const ExampleLine line3 = {3, 5, 169, 845, 218, 284, 0};
   expectLineShown(QDir(shots()).filePath("saved.png"), line3);
 
-  const Session second = play(dir.path(), shots(), {"key:9", "shot:restarted"});
+  const Session second = play(dir.path(), shots(), {"key:9", untilIndicatorOf(6), "shot:restarted"});
   ASSERT_TRUE(second.finished && second.output.contains(QStringLiteral("DONE"))) << second.output.toStdString();
   expectLineShown(QDir(shots()).filePath("restarted.png"), line3);
 }

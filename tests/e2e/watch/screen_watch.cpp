@@ -1,0 +1,144 @@
+// Watches the screen of the X server it runs in, for the end-to-end driver.
+// Each command on its own line is answered on one line: "ok" once the screen
+// shows what was asked, or what it showed when the limit (seconds) passed.
+//   settle LIMIT                 two screenshots in a row alike
+//   until LIMIT X Y RRGGBB       the point shows the colour, then settle
+//   until-not LIMIT X Y RRGGBB   the point no longer shows it, then settle
+//   changed LIMIT                unlike the last shot, then settle
+//   painted LIMIT X Y W H        more than one colour in the rectangle, then settle
+//   shot PATH                    the last screenshot as a PNG
+// A screenshot here takes milliseconds where ImageMagick's takes a large
+// part of a second, and a crowded machine makes that many seconds.
+#include <QColor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+#include <QScreen>
+#include <QThread>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Screenshots that only a blinking text cursor tells apart are alike.
+constexpr int kFewPixels = 64;
+constexpr int kIntervalMs = 50;
+
+QImage grab() {
+  return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool alike(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return false;
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x)
+      if (p[x] != q[x] && ++differing > kFewPixels) return false;
+  }
+  return true;
+}
+
+bool manyColours(const QImage& image, const QRect& area) {
+  const QRect inside = area & image.rect();
+  if (inside.isEmpty()) return false;
+  const QRgb first = image.pixel(inside.topLeft());
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      if (image.pixel(x, y) != first) return true;
+  return false;
+}
+
+std::string hex(QRgb c) { return QColor(c).name().mid(1).toUpper().toStdString(); }
+
+class Watch {
+ public:
+  std::string settle(double limit) {
+    QThread::msleep(kIntervalMs);
+    QImage before = now_;
+    const bool settled = waitFor(limit, [&](const QImage& now) {
+      const bool same = alike(before, now);
+      before = now;
+      return same;
+    });
+    return settled ? "ok" : "the screen did not settle";
+  }
+
+  // Once `shows` holds of a screenshot the screen settles; else what
+  // `otherwise` makes of the last one.
+  std::string until(double limit, const std::function<bool(const QImage&)>& shows,
+                    const std::function<std::string(const QImage&)>& otherwise) {
+    return waitFor(limit, shows) ? settle(limit) : otherwise(now_);
+  }
+
+  std::string shot(const std::string& path) {
+    last_ = now_;
+    return now_.save(QString::fromStdString(path), "PNG") ? "ok" : "cannot write " + path;
+  }
+
+  const QImage& lastShot() const { return last_; }
+
+ private:
+  // Takes screenshots until `shows` holds of one, or `limit` seconds pass.
+  bool waitFor(double limit, const std::function<bool(const QImage&)>& shows) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+      now_ = grab();
+      if (shows(now_)) return true;
+      if (clock.elapsed() > limit * 1000) return false;
+      QThread::msleep(kIntervalMs);
+    }
+  }
+
+  QImage now_ = grab();
+  QImage last_;
+};
+
+std::string answer(Watch& watch, const std::string& line) {
+  std::istringstream in(line);
+  std::string command;
+  in >> command;
+  if (command == "shot") {
+    std::string path;
+    std::getline(in >> std::ws, path);
+    return watch.shot(path);
+  }
+  double limit = 0;
+  if (!(in >> limit)) return "no limit in: " + line;
+  if (command == "settle") return watch.settle(limit);
+  if (command == "changed")
+    return watch.until(
+        limit, [&](const QImage& now) { return !alike(watch.lastShot(), now); }, 
+        [](const QImage&) { return std::string("the screen still shows the last shot"); });
+  if (command == "until" || command == "until-not") {
+    int x = 0, y = 0;
+    std::string colour;
+    if (!(in >> x >> y >> colour)) return "no point and colour in: " + line;
+    const bool shown = command == "until";
+    return watch.until(
+        limit, [&](const QImage& now) { return (hex(now.pixel(x, y)) == colour) == shown; },
+        [&](const QImage& now) { return "the point shows " + hex(now.pixel(x, y)); });
+  }
+  if (command == "painted") {
+    int x = 0, y = 0, w = 0, h = 0;
+    if (!(in >> x >> y >> w >> h)) return "no rectangle in: " + line;
+    return watch.until(
+        limit, [&](const QImage& now) { return manyColours(now, QRect(x, y, w, h)); }, [](const QImage&) { return std::string("the window is blank"); });
+  }
+  return "unknown command: " + line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  Watch watch;
+  for (std::string line; std::getline(std::cin, line);) std::cout << answer(watch, line) << std::endl;
+  return 0;
+}
