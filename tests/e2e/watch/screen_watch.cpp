@@ -27,9 +27,16 @@ namespace {
 // Screenshots that only a blinking text cursor tells apart are alike.
 constexpr int kFewPixels = 64;
 constexpr int kIntervalMs = 50;
+constexpr int kPointIntervalMs = 2;
 
 QImage grab() {
   return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// One point, read in a fraction of a millisecond: a popup that a timer hides
+// again soon after it shows is still seen.
+QRgb grabPoint(int x, int y) {
+  return QGuiApplication::primaryScreen()->grabWindow(0, x, y, 1, 1).toImage().pixel(0, 0);
 }
 
 bool alike(const QImage& a, const QImage& b) {
@@ -76,6 +83,19 @@ class Watch {
     return waitFor(limit, shows) ? settle(limit) : otherwise(now_);
   }
 
+  // Reads the point until it shows the colour (or, with `shown` false, no
+  // longer shows it), then the screen settles; else what the point showed.
+  std::string untilPoint(double limit, int x, int y, const std::string& colour, bool shown) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+      const QRgb at = grabPoint(x, y);
+      if ((hex(at) == colour) == shown) return settle(limit);
+      if (clock.elapsed() > limit * 1000) return "the point shows " + hex(at);
+      QThread::msleep(kPointIntervalMs);
+    }
+  }
+
   std::string shot(const std::string& path) {
     last_ = now_;
     return now_.save(QString::fromStdString(path), "PNG") ? "ok" : "cannot write " + path;
@@ -120,10 +140,7 @@ std::string answer(Watch& watch, const std::string& line) {
     int x = 0, y = 0;
     std::string colour;
     if (!(in >> x >> y >> colour)) return "no point and colour in: " + line;
-    const bool shown = command == "until";
-    return watch.until(
-        limit, [&](const QImage& now) { return (hex(now.pixel(x, y)) == colour) == shown; },
-        [&](const QImage& now) { return "the point shows " + hex(now.pixel(x, y)); });
+    return watch.untilPoint(limit, x, y, colour, command == "until");
   }
   if (command == "painted") {
     int x = 0, y = 0, w = 0, h = 0;
