@@ -57,6 +57,10 @@ until grep -q . "$display"; do
 done
 export DISPLAY=":$(cat "$display")"
 unset XAUTHORITY
+# Nor has this session a message bus. Without an address the D-Bus library
+# forks to start one, and in the sanitizer build that child can hang for
+# good on the allocator's lock, which another thread held at the fork.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus
 
 coproc watch { exec "$watcher"; }
 "$binary" &
