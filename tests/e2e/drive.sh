@@ -107,10 +107,10 @@ for ((i = 0; i < ${#steps[@]}; i++)); do
       at=${step#click:}
       xdotool mousemove --window "$wid" "${at%,*}" "${at#*,}" click 1 mousemove --window "$wid" 1 1 ;;
     until:*)
-      spec=${step#until:}
-      at=${spec%%=*} command=until
+      wanted=${step#until:}
+      at=${wanted%%=*} command=until
       [[ $at == *! ]] && at=${at%!} command=until-not
-      ask "$step" "$command" "$kStepLimit" "${at%,*}" "${at#*,}" "${spec##*=}" ;;
+      ask "$step" "$command" "$kStepLimit" "${at%,*}" "${at#*,}" "${wanted##*=}" ;;
     changed) ask "$step" changed "$kStepLimit" ;;
     shot:*) ask "$step" shot "$out/${step#shot:}.png" ;;
     geometry)
