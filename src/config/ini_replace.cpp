@@ -5,7 +5,6 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <system_error>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,7 +14,7 @@
 
 namespace {
 
-QString reasonOf(int error) { return QString::fromStdString(std::generic_category().message(error)); }
+IniFailure reasonOf(int error) { return IniFailure::system(error); }
 
 bool writeAll(int fd, const QByteArray& bytes) {
   const char* next = bytes.constData();
@@ -109,12 +108,12 @@ void syncFolder(const QFileInfo& target) {
 
 }  // namespace
 
-std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes) {
+std::optional<IniFailure> replaceFile(const QString& path, const QByteArray& bytes) {
   QString target = path;
   const QFileInfo link(path);
   if (link.isSymLink()) {
     target = link.canonicalFilePath();
-    if (target.isEmpty()) return QStringLiteral("the link names no file");
+    if (target.isEmpty()) return IniFailure::of(IniFailure::Kind::DanglingLink);
   }
   const QByteArray targetName = QFile::encodeName(target);
 
@@ -122,16 +121,16 @@ std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes)
   const bool exists = ::stat(targetName.constData(), &old) == 0;
   if (!exists && errno != ENOENT) return reasonOf(errno);
   // What the link named went away since.
-  if (!exists && target != path) return QStringLiteral("the link names no file");
-  if (exists && !S_ISREG(old.st_mode)) return QStringLiteral("not a regular file");
+  if (!exists && target != path) return IniFailure::of(IniFailure::Kind::DanglingLink);
+  if (exists && !S_ISREG(old.st_mode)) return IniFailure::of(IniFailure::Kind::NotRegularFile);
   if (exists && ::access(targetName.constData(), W_OK) != 0)
-    return errno == EACCES ? QStringLiteral("the file is read-only") : reasonOf(errno);
+    return errno == EACCES ? IniFailure::of(IniFailure::Kind::ReadOnly) : reasonOf(errno);
 
   const QFileInfo targetInfo(target);
   QByteArray tempName;
   const int fd = createBeside(targetInfo, tempName);
   if (fd < 0) return reasonOf(errno);
-  const auto fail = [&](const QString& reason) -> std::optional<QString> {
+  const auto fail = [&](IniFailure reason) -> std::optional<IniFailure> {
     ::unlink(tempName.constData());
     ::close(fd);
     return reason;
@@ -145,7 +144,7 @@ std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes)
     // owner's to write.
     if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
         ::fchown(fd, old.st_uid, old.st_gid) != 0)
-      return fail(QStringLiteral("its owner could not be kept: ") + reasonOf(errno));
+      return fail({IniFailure::Kind::OwnerNotKept, errno});
     if (::fchmod(fd, old.st_mode & 07777) != 0) return fail(reasonOf(errno));
   }
   // Every byte on the disk before the old file goes: a full disk or a

@@ -8,8 +8,9 @@
 
 #include <optional>
 
-// The reason it failed, short, for a message; nothing when the file holds
-// the new text. A symbolic link is followed and the file it names replaced;
+#include "config/ini_failure.h"
+
+// Why it failed; nothing when the file holds the new text. A symbolic link is followed and the file it names replaced;
 // a link that names no file is refused, so that no file is ever made where
 // a link points. A file its saver may not write is refused: read-only means
 // "do not change". A folder that takes no new file refuses the save:
@@ -24,4 +25,4 @@
 // is locked while it is written. A save that was killed leaves one behind,
 // unlocked: each save that succeeds removes those, and never a file of any
 // other name or one another save holds.
-std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes);
+std::optional<IniFailure> replaceFile(const QString& path, const QByteArray& bytes);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -18,15 +19,18 @@
 #include "refusals.h"
 #include "config/configuration.h"
 #include "config/ini_file.h"
+#include "ini_failure_print.h"
 #include "number_formats.h"
 #include "test_support.h"
 
 namespace {
 
+using Kind = IniFailure::Kind;
+
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
 // One write and its save, as each save button does.
-std::optional<QString> writeAndSave(const QString& path, int32_t value) {
+std::optional<IniFailure> writeAndSave(const QString& path, int32_t value) {
   IniFile ini(path);
   ini.writeInteger("Idioma", "GLO_Idioma_Activo", value);
   return ini.save();
@@ -116,7 +120,7 @@ TEST(IniFileMemory, WritesReachNoFile) {
   ini.writeInteger("S", "k", 2);
   ini.writeFloat("T", "r", 6.5, kComma);
   EXPECT_EQ(ini.toBytes(), "; top\n[S]\nk=2\n\n[T]\nr=6,5\n");
-  EXPECT_EQ(ini.save(), QStringLiteral("the settings belong to no file"));
+  EXPECT_EQ(ini.save(), IniFailure::of(Kind::NoFile));
   EXPECT_TRUE(filesBeside(dir).isEmpty());
 }
 
@@ -172,7 +176,7 @@ TEST(IniFileWrite, MissingFolderFailsAndKeepsTheValue) {
   ScopedWorkingDirectory dir;
   IniFile ini(QStringLiteral("absent/") + kConfigFileName);
   ini.writeInteger("S", "k", 4);
-  EXPECT_EQ(ini.save(), QStringLiteral("No such file or directory"));
+  EXPECT_EQ(ini.save(), IniFailure::system(ENOENT));
   EXPECT_EQ(ini.readInteger("S", "k", -1), 4);
 }
 
@@ -188,7 +192,7 @@ TEST(IniFileWrite, NoSaveMakesAFileTheNextStartWouldRefuse) {
   saved.replace("GLO_Idioma_Activo=2", "GLO_Idioma_Activo=3");
   EXPECT_EQ(dir.readFile(kConfigFileName), saved);
   // One byte more, and it would not be.
-  EXPECT_EQ(writeAndSave(kConfigFileName, 10), QStringLiteral("it would be larger than 1 MiB"));
+  EXPECT_EQ(writeAndSave(kConfigFileName, 10), IniFailure::of(Kind::WouldBeTooLarge));
   EXPECT_EQ(dir.readFile(kConfigFileName), saved);
   EXPECT_TRUE(filesBeside(dir).isEmpty());
 }
@@ -201,7 +205,7 @@ TEST(IniFileWrite, ALinkThatNamesNoFileIsNeitherReadNorFollowed) {
   IniFile ini(path);
   EXPECT_TRUE(ini.isUnreadable());
   ini.writeInteger("Idioma", "GLO_Idioma_Activo", 3);
-  EXPECT_EQ(ini.save(), QStringLiteral("the link names no file"));
+  EXPECT_EQ(ini.save(), IniFailure::of(Kind::DanglingLink));
   EXPECT_EQ(QFileInfo(path).symLinkTarget(), dir.filePath(QStringLiteral("real/missing.ini")));
   EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("real/missing.ini"))));
   EXPECT_EQ(QDir(dir.filePath(QStringLiteral("room"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -239,36 +243,36 @@ TEST(IniFileWrite, ASaveTakesAwayOnlyOurOwnStaleTemporaryFiles) {
 struct OddCase {
   const char* name;
   std::function<void(const QString& path)> make;
-  const char* reason;
+  IniFailure reason;
 };
 
 // Things that may stand where the file should: none is read, none waits, and
 // none is replaced by a save.
 TEST(IniFileOdd, NothingButARegularTextFileIsReadOrReplaced) {
   const OddCase cases[] = {
-      {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, "a folder is in its place"},
+      {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, IniFailure::of(Kind::FolderInPlace)},
       {"a named pipe",
        [](const QString& path) { ASSERT_EQ(mkfifo(encoded(path).constData(), 0644), 0); },
-       "not a regular file"},
+       IniFailure::of(Kind::NotRegularFile)},
       {"a link to /dev/zero",
        [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); },
-       "not a regular file"},
+       IniFailure::of(Kind::NotRegularFile)},
       {"a link to /dev/urandom",
        [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/urandom"), path)); },
-       "not a regular file"},
+       IniFailure::of(Kind::NotRegularFile)},
       {"a sparse file of 3 GiB",
        [](const QString& path) {
          QFile file(path);
          ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(3LL << 30));
        },
-       "larger than 1 MiB"},
+       IniFailure::of(Kind::TooLarge)},
       {"a NUL byte",
        [](const QString& path) {
          QFile file(path);
          const QByteArray text = QByteArray("[S]\nk=5\n") + '\0' + "[T]\nj=1\n";
          ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
        },
-       "not a text file"},
+       IniFailure::of(Kind::NotText)},
   };
   for (const OddCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -284,7 +288,7 @@ TEST(IniFileOdd, NothingButARegularTextFileIsReadOrReplaced) {
     EXPECT_TRUE(ini.isUnreadable());
     EXPECT_EQ(ini.readInteger("S", "k", -1), -1);
     ini.writeInteger("S", "k", 6);
-    EXPECT_EQ(ini.save(), QString::fromUtf8(c.reason));
+    EXPECT_EQ(ini.save(), c.reason);
 
     const QFileInfo after(path);
     EXPECT_EQ(after.symLinkTarget(), linkTarget);
@@ -325,13 +329,13 @@ constexpr int kReportedSaved = 1;
 constexpr int kOtherReason = 2;
 
 // The save must fail with `reason`.
-int saveExpectingFailure(const SaveCase& save, const QString& reason) {
+int saveExpectingFailure(const SaveCase& save, const IniFailure& reason) {
   IniFile ini(kConfigFileName);
   save.put(ini);
-  const std::optional<QString> got = ini.save();
+  const std::optional<IniFailure> got = ini.save();
   if (!got) return kReportedSaved;
   if (*got == reason) return kRefusedAsExpected;
-  std::fprintf(stderr, "the save failed for another reason: %s\n", qPrintable(*got));
+  std::fprintf(stderr, "the save failed for another reason: %s\n", describe(*got).c_str());
   return kOtherReason;
 }
 
@@ -348,7 +352,7 @@ TEST(IniFileFullDisk, NoSaveReportsSuccessAndTheFileStaysWhole) {
     for (long room : {0L, 100L, 329L}) {
       SCOPED_TRACE(room);
       const FileSizeLimit limit(room);
-      EXPECT_EQ(saveExpectingFailure(save, QStringLiteral("File too large")), kRefusedAsExpected);
+      EXPECT_EQ(saveExpectingFailure(save, IniFailure::system(EFBIG)), kRefusedAsExpected);
       EXPECT_EQ(dir.readFile(kConfigFileName), kSavedFile);
       EXPECT_TRUE(filesBeside(dir).isEmpty());
     }
@@ -375,7 +379,7 @@ TEST_F(IniFilePermissions, AFileThatCannotBeReadIsNeverReplaced) {
   EXPECT_EQ(runInChild(
                 [] {
                   if (!IniFile(kConfigFileName).isUnreadable()) return kOtherReason;
-                  return saveExpectingFailure(kSaves[2], QStringLiteral("Permission denied"));
+                  return saveExpectingFailure(kSaves[2], IniFailure::system(EACCES));
                 },
                 true),
             kRefusedAsExpected);
@@ -396,7 +400,7 @@ TEST_F(IniFilePermissions, AReadOnlyFolderRefusesEverySave) {
     own(dir_.path(), 0500);
     for (const SaveCase& save : kSaves) {
       SCOPED_TRACE(save.name);
-      EXPECT_EQ(runInChild([&] { return saveExpectingFailure(save, QStringLiteral("Permission denied")); },
+      EXPECT_EQ(runInChild([&] { return saveExpectingFailure(save, IniFailure::system(EACCES)); },
                            true),
                 kRefusedAsExpected);
       EXPECT_EQ(dir_.readFile(kConfigFileName), withFile ? kSavedFile : QByteArray());
@@ -411,7 +415,7 @@ TEST_F(IniFilePermissions, AReadOnlyFileIsNeverReplaced) {
   own(dir_.filePath(kConfigFileName), 0444);
   for (const SaveCase& save : kSaves) {
     SCOPED_TRACE(save.name);
-    EXPECT_EQ(runInChild([&] { return saveExpectingFailure(save, QStringLiteral("the file is read-only")); }, true),
+    EXPECT_EQ(runInChild([&] { return saveExpectingFailure(save, IniFailure::of(Kind::ReadOnly)); }, true),
               kRefusedAsExpected);
     EXPECT_EQ(dir_.readFile(kConfigFileName), kSavedFile);
     EXPECT_TRUE(filesBeside(dir_).isEmpty());
@@ -429,8 +433,8 @@ TEST_F(IniFilePermissions, AFolderThatCannotBeListedTakesTheSaveAndSaysSo) {
   own(dir_.path(), 0300);
   EXPECT_EQ(runInChild(
                 [] {
-                  const std::optional<QString> reason = writeAndSave(kConfigFileName, 3);
-                  if (reason) std::fprintf(stderr, "the save failed: %s\n", qPrintable(*reason));
+                  const std::optional<IniFailure> reason = writeAndSave(kConfigFileName, 3);
+                  if (reason) std::fprintf(stderr, "the save failed: %s\n", describe(*reason).c_str());
                   return reason ? 1 : 0;
                 },
                 true),
@@ -450,8 +454,7 @@ TEST_F(IniFilePermissions, AnotherUsersFileIsNotTakenOver) {
   ASSERT_EQ(chmod(encoded(dir_.filePath(kConfigFileName)).constData(), 0666), 0);
   EXPECT_EQ(runInChild(
                 [] {
-                  return saveExpectingFailure(
-                      kSaves[2], QStringLiteral("its owner could not be kept: Operation not permitted"));
+                  return saveExpectingFailure(kSaves[2], {Kind::OwnerNotKept, EPERM});
                 },
                 true),
             kRefusedAsExpected);

@@ -93,7 +93,7 @@ TEST_F(SaveRefused, AFullDiskIsNeverReportedAsSaved) {
       press(save);
     }
     EXPECT_TRUE(popupShown());
-    EXPECT_EQ(popupText(), QString::fromUtf8(save.failure) + QStringLiteral(" (File too large)"));
+    EXPECT_EQ(popupText(), QString::fromUtf8(save.failure) + QStringLiteral(" (el archivo es demasiado grande)"));
     EXPECT_TRUE(savedText(save).isEmpty());
     EXPECT_EQ(file(), kSavedFile);
     EXPECT_TRUE(filesBeside().isEmpty());
@@ -206,25 +206,25 @@ TEST_F(SaveRefused, AFileThatMustNotChangeRefusesEverySaveWithItsReason) {
          dir.writeFile(kConfigFileName, kSavedFile);
          ownAsChild(dir.filePath(kConfigFileName), 0444);
        },
-       "the file is read-only"},
+       "el archivo es de solo lectura"},
       {"a link that names no file",
        [](const ScopedWorkingDirectory& dir) {
          ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("real")));
          ASSERT_TRUE(QFile::link(QStringLiteral("real/missing.ini"), dir.filePath(kConfigFileName)));
        },
-       "the link names no file"},
+       "el enlace no lleva a ningún archivo"},
       {"a file the save would take past 1 MiB",
        [&](const ScopedWorkingDirectory& dir) {
          dir.writeFile(kConfigFileName, kMebibyte);
          ownAsChild(dir.filePath(kConfigFileName), 0644);
        },
-       "it would be larger than 1 MiB"},
+       "el archivo ocuparía más de 1 MiB"},
       {"1 MiB of blank lines, the most lines a file can hold",
        [](const ScopedWorkingDirectory& dir) {
          dir.writeFile(kConfigFileName, QByteArray(1024 * 1024, '\n'));
          ownAsChild(dir.filePath(kConfigFileName), 0644);
        },
-       "it would be larger than 1 MiB"},
+       "el archivo ocuparía más de 1 MiB"},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
