@@ -3,13 +3,14 @@
 #include "config/configuration.h"
 #include "config/ini_file.h"
 #include "config/notifications.h"
+#include "config/save_failure_text.h"
 
 bool saveConfiguration(Notifications& notifications, const std::function<void(IniFile&)>& put,
                        const QString& failure) {
   IniFile ini(QString::fromLatin1(kConfigFileName));
   put(ini);
-  const std::optional<QString> reason = ini.save();
+  const std::optional<IniFailure> reason = ini.save();
   if (!reason) return true;
-  notifications.showFailure(QStringLiteral("%1 (%2)").arg(failure, *reason));
+  notifications.showFailure(QStringLiteral("%1 (%2)").arg(failure, spanishFailureText(*reason)));
   return false;
 }

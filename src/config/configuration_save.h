@@ -8,9 +8,10 @@
 class IniFile;
 class Notifications;
 
-// `put` writes the keys. When the file refuses them, the popup shows
-// `failure` with the reason, "… (No space left on device)", for a full
-// period, and false comes back: the file is as it was, and the caller keeps
-// its settings, sizes and pages as they were too.
+// `put` writes the keys. When the file refuses them, the popup shows the
+// Spanish sentence `failure` with the reason in Spanish too, "… (no queda
+// espacio en el disco)", for a full period, and false comes back: the file
+// is as it was, and the caller keeps its settings, sizes and pages as they
+// were too.
 bool saveConfiguration(Notifications& notifications, const std::function<void(IniFile&)>& put,
                        const QString& failure);

@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,14 +12,14 @@
 
 namespace {
 
-QString reasonOf(int error) { return QString::fromStdString(std::generic_category().message(error)); }
+using Kind = IniFailure::Kind;
 
-// What stands at `st` cannot be the configuration: the reason, or empty.
-QString notAConfiguration(const struct stat& st) {
-  if (S_ISDIR(st.st_mode)) return QStringLiteral("a folder is in its place");
-  if (!S_ISREG(st.st_mode)) return QStringLiteral("not a regular file");
-  if (st.st_size > IniFile::kMostBytes) return QStringLiteral("larger than 1 MiB");
-  return {};
+// What stands at `st` cannot be the configuration: why, or nothing.
+std::optional<IniFailure> notAConfiguration(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return IniFailure::of(Kind::FolderInPlace);
+  if (!S_ISREG(st.st_mode)) return IniFailure::of(Kind::NotRegularFile);
+  if (st.st_size > IniFile::kMostBytes) return IniFailure::of(Kind::TooLarge);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -39,27 +38,27 @@ void IniFile::load() {
   struct stat st {};
   if (::stat(name.constData(), &st) != 0) {
     if (errno != ENOENT) {
-      readError_ = reasonOf(errno);
+      readError_ = IniFailure::system(errno);
     } else if (::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
       // Something else in the file's place: a save through it would make a
       // file wherever the link points.
-      readError_ = QStringLiteral("the link names no file");
+      readError_ = IniFailure::of(Kind::DanglingLink);
     }
     return;
   }
   readError_ = notAConfiguration(st);
-  if (!readError_.isEmpty()) return;
+  if (readError_) return;
 
   // Non-blocking, in case a pipe took the file's place since.
   const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    readError_ = reasonOf(errno);
+    readError_ = IniFailure::system(errno);
     return;
   }
   QByteArray data;
   if (::fstat(fd, &st) != 0) {
-    readError_ = reasonOf(errno);
-  } else if (readError_ = notAConfiguration(st); readError_.isEmpty()) {
+    readError_ = IniFailure::system(errno);
+  } else if (readError_ = notAConfiguration(st); !readError_) {
     // One byte past the limit tells a file that grew since.
     data.resize(kMostBytes + 1);
     qsizetype size = 0;
@@ -68,22 +67,22 @@ void IniFile::load() {
       if (got == 0) break;
       if (got < 0) {
         if (errno == EINTR) continue;
-        readError_ = reasonOf(errno);
+        readError_ = IniFailure::system(errno);
         break;
       }
       size += got;
     }
-    if (readError_.isEmpty() && size > kMostBytes) readError_ = QStringLiteral("larger than 1 MiB");
+    if (!readError_ && size > kMostBytes) readError_ = IniFailure::of(Kind::TooLarge);
     data.resize(size);
   }
   ::close(fd);
-  if (readError_.isEmpty()) parse(data);
+  if (!readError_) parse(data);
 }
 
 void IniFile::parse(const QByteArray& data) {
   // Not text: a NUL in a configuration is a sign of something else.
   if (data.contains('\0')) {
-    readError_ = QStringLiteral("not a text file");
+    readError_ = IniFailure::of(Kind::NotText);
     return;
   }
   document_ = IniDocument(data);
@@ -111,11 +110,11 @@ void IniFile::writeFloat(const char* section, const char* key, double value,
   document_.setValue(section, key, formatGeneral(value, 15, format).toUtf8());
 }
 
-std::optional<QString> IniFile::save() const {
-  if (path_.isEmpty()) return QStringLiteral("the settings belong to no file");
+std::optional<IniFailure> IniFile::save() const {
+  if (path_.isEmpty()) return IniFailure::of(Kind::NoFile);
   // Saving over a file that could not be read would wipe what it holds.
   if (isUnreadable()) return readError_;
   // The next start would take a larger file for something else.
-  if (document_.text().size() > kMostBytes) return QStringLiteral("it would be larger than 1 MiB");
+  if (document_.text().size() > kMostBytes) return IniFailure::of(Kind::WouldBeTooLarge);
   return replaceFile(path_, document_.text());
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "config/ini_document.h"
+#include "config/ini_failure.h"
 #include "config/number_text.h"
 
 class IniFile {
@@ -28,7 +29,7 @@ class IniFile {
   static IniFile fromBytes(const QByteArray& bytes);
 
   const QString& path() const { return path_; }
-  bool isUnreadable() const { return !readError_.isEmpty(); }
+  bool isUnreadable() const { return readError_.has_value(); }
 
   int32_t readInteger(const char* section, const char* key, int32_t def) const;
   double readFloat(const char* section, const char* key, double def,
@@ -41,10 +42,10 @@ class IniFile {
   // The whole document as the file text.
   QByteArray toBytes() const { return document_.text(); }
 
-  // Replaces the file with the document; the reason when it could not
-  // ("No space left on device", a document grown past kMostBytes, which
-  // the next start would not read), and then the file is as it was.
-  std::optional<QString> save() const;
+  // Replaces the file with the document; why, when it could not (no space
+  // left on the device, a document grown past kMostBytes, which the next
+  // start would not read), and then the file is as it was.
+  std::optional<IniFailure> save() const;
 
  private:
   IniFile() = default;
@@ -53,5 +54,5 @@ class IniFile {
 
   QString path_;
   IniDocument document_;
-  QString readError_;
+  std::optional<IniFailure> readError_;
 };

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     IniFile ini(path);
     putLanguage(ini, 7);
-    const std::optional<QString> reason = ini.save();
+    const std::optional<IniFailure> reason = ini.save();
     CHECK(reason.has_value() == ini.isUnreadable());
     QFile file(path);
     CHECK(file.open(QIODevice::ReadOnly));
@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       CHECK(!reread.isUnreadable());
       CHECK(reread.readInteger(kLanguageSection, "GLO_Idioma_Activo", 0) == 7);
     } else {
-      CHECK(!reason->isEmpty());
+      // A refusal by the system says which error it was.
+      CHECK(reason->kind != IniFailure::Kind::System || reason->error != 0);
       CHECK(stored == bytes);
     }
   }

@@ -13,6 +13,7 @@
 #include "alternating_configurations.h"
 #include "config/configuration.h"
 #include "config/ini_file.h"
+#include "ini_failure_print.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ int main(int argc, char** argv) {
   for (int save = 0; save < kMostSaves; ++save) {
     IniFile ini(path);
     putScreenData(ini, configurations[next], format);
-    if (const std::optional<QString> reason = ini.save()) {
-      std::fprintf(stderr, "%s\n", qPrintable(*reason));
+    if (const std::optional<IniFailure> reason = ini.save()) {
+      std::fprintf(stderr, "%s\n", describe(*reason).c_str());
       return 1;
     }
     report("saved\n");

@@ -9,7 +9,12 @@
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <stdexcept>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 ScopedWorkingDirectory::ScopedWorkingDirectory() : previous_(QDir::currentPath()) {
   if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
@@ -30,6 +35,19 @@ QByteArray ScopedWorkingDirectory::readFile(const QString& name) const {
   return file.readAll();
 }
 
+ScopedBytesFolder::ScopedBytesFolder(const char* name) : name_(name) {
+  if (::mkdir(name, 0700) != 0 || ::chdir(name) != 0) throw std::runtime_error("cannot enter a new folder");
+}
+
+ScopedBytesFolder::~ScopedBytesFolder() {
+  if (DIR* dir = ::opendir(".")) {
+    while (const dirent* entry = ::readdir(dir))
+      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) ::unlink(entry->d_name);
+    ::closedir(dir);
+  }
+  if (::chdir("..") == 0) ::rmdir(name_.constData());
+}
+
 QString testDataPath(const QString& name) {
   return QStringLiteral(MIRAVANTA_TEST_DATA_DIR) + QLatin1Char('/') + name;
 }
@@ -38,6 +56,18 @@ QStringList entriesBesideTheConfiguration(const QString& folder) {
   QStringList entries =
       QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   entries.removeAll(QString::fromLatin1(kConfigFileName));
+  return entries;
+}
+
+QList<QByteArray> bytesBesideTheConfiguration(const char* folder) {
+  QList<QByteArray> entries;
+  DIR* dir = ::opendir(folder);
+  if (!dir) return {QByteArrayLiteral("(the folder cannot be listed)")};
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    if (name != "." && name != ".." && name != kConfigFileName) entries.append(name);
+  }
+  ::closedir(dir);
   return entries;
 }
 

@@ -30,10 +30,26 @@ class ScopedWorkingDirectory {
   QString previous_;
 };
 
+// A new folder named by `name`, any bytes (one that is no UTF-8 has no
+// QString), made in the current directory and entered for the lifetime;
+// gone with what it holds at the end, which QTemporaryDir could not do.
+class ScopedBytesFolder {
+ public:
+  explicit ScopedBytesFolder(const char* name);
+  ~ScopedBytesFolder();
+  ScopedBytesFolder(const ScopedBytesFolder&) = delete;
+  ScopedBytesFolder& operator=(const ScopedBytesFolder&) = delete;
+
+ private:
+  QByteArray name_;
+};
+
 QString testDataPath(const QString& name);
 
 // Every entry of `folder` but the configuration file: what a save left beside it.
 QStringList entriesBesideTheConfiguration(const QString& folder);
+// The same, as bytes, for a folder whose name or entries have no QString.
+QList<QByteArray> bytesBesideTheConfiguration(const char* folder);
 
 class QWidget;
 // Shows `window` and resizes it as the border would, returning once the

@@ -5,28 +5,36 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
 
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "alternating_configurations.h"
 #include "refusals.h"
+#include "syscall_kill.h"
 #include "config/configuration.h"
 #include "config/ini_file.h"
+#include "ini_failure_print.h"
 #include "number_formats.h"
 #include "test_support.h"
 
 namespace {
 
+using Kind = IniFailure::Kind;
+
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
 // One write and its save, as each save button does.
-std::optional<QString> writeAndSave(const QString& path, int32_t value) {
+std::optional<IniFailure> writeAndSave(const QString& path, int32_t value) {
   IniFile ini(path);
   ini.writeInteger("Idioma", "GLO_Idioma_Activo", value);
   return ini.save();
@@ -116,7 +124,7 @@ TEST(IniFileMemory, WritesReachNoFile) {
   ini.writeInteger("S", "k", 2);
   ini.writeFloat("T", "r", 6.5, kComma);
   EXPECT_EQ(ini.toBytes(), "; top\n[S]\nk=2\n\n[T]\nr=6,5\n");
-  EXPECT_EQ(ini.save(), QStringLiteral("the settings belong to no file"));
+  EXPECT_EQ(ini.save(), IniFailure::of(Kind::NoFile));
   EXPECT_TRUE(filesBeside(dir).isEmpty());
 }
 
@@ -172,7 +180,7 @@ TEST(IniFileWrite, MissingFolderFailsAndKeepsTheValue) {
   ScopedWorkingDirectory dir;
   IniFile ini(QStringLiteral("absent/") + kConfigFileName);
   ini.writeInteger("S", "k", 4);
-  EXPECT_EQ(ini.save(), QStringLiteral("No such file or directory"));
+  EXPECT_EQ(ini.save(), IniFailure::system(ENOENT));
   EXPECT_EQ(ini.readInteger("S", "k", -1), 4);
 }
 
@@ -188,7 +196,7 @@ TEST(IniFileWrite, NoSaveMakesAFileTheNextStartWouldRefuse) {
   saved.replace("GLO_Idioma_Activo=2", "GLO_Idioma_Activo=3");
   EXPECT_EQ(dir.readFile(kConfigFileName), saved);
   // One byte more, and it would not be.
-  EXPECT_EQ(writeAndSave(kConfigFileName, 10), QStringLiteral("it would be larger than 1 MiB"));
+  EXPECT_EQ(writeAndSave(kConfigFileName, 10), IniFailure::of(Kind::WouldBeTooLarge));
   EXPECT_EQ(dir.readFile(kConfigFileName), saved);
   EXPECT_TRUE(filesBeside(dir).isEmpty());
 }
@@ -201,7 +209,7 @@ TEST(IniFileWrite, ALinkThatNamesNoFileIsNeitherReadNorFollowed) {
   IniFile ini(path);
   EXPECT_TRUE(ini.isUnreadable());
   ini.writeInteger("Idioma", "GLO_Idioma_Activo", 3);
-  EXPECT_EQ(ini.save(), QStringLiteral("the link names no file"));
+  EXPECT_EQ(ini.save(), IniFailure::of(Kind::DanglingLink));
   EXPECT_EQ(QFileInfo(path).symLinkTarget(), dir.filePath(QStringLiteral("real/missing.ini")));
   EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("real/missing.ini"))));
   EXPECT_EQ(QDir(dir.filePath(QStringLiteral("room"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -239,36 +247,36 @@ TEST(IniFileWrite, ASaveTakesAwayOnlyOurOwnStaleTemporaryFiles) {
 struct OddCase {
   const char* name;
   std::function<void(const QString& path)> make;
-  const char* reason;
+  IniFailure reason;
 };
 
 // Things that may stand where the file should: none is read, none waits, and
 // none is replaced by a save.
 TEST(IniFileOdd, NothingButARegularTextFileIsReadOrReplaced) {
   const OddCase cases[] = {
-      {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, "a folder is in its place"},
+      {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, IniFailure::of(Kind::FolderInPlace)},
       {"a named pipe",
        [](const QString& path) { ASSERT_EQ(mkfifo(encoded(path).constData(), 0644), 0); },
-       "not a regular file"},
+       IniFailure::of(Kind::NotRegularFile)},
       {"a link to /dev/zero",
        [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); },
-       "not a regular file"},
+       IniFailure::of(Kind::NotRegularFile)},
       {"a link to /dev/urandom",
        [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/urandom"), path)); },
-       "not a regular file"},
+       IniFailure::of(Kind::NotRegularFile)},
       {"a sparse file of 3 GiB",
        [](const QString& path) {
          QFile file(path);
          ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(3LL << 30));
        },
-       "larger than 1 MiB"},
+       IniFailure::of(Kind::TooLarge)},
       {"a NUL byte",
        [](const QString& path) {
          QFile file(path);
          const QByteArray text = QByteArray("[S]\nk=5\n") + '\0' + "[T]\nj=1\n";
          ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
        },
-       "not a text file"},
+       IniFailure::of(Kind::NotText)},
   };
   for (const OddCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -284,7 +292,7 @@ TEST(IniFileOdd, NothingButARegularTextFileIsReadOrReplaced) {
     EXPECT_TRUE(ini.isUnreadable());
     EXPECT_EQ(ini.readInteger("S", "k", -1), -1);
     ini.writeInteger("S", "k", 6);
-    EXPECT_EQ(ini.save(), QString::fromUtf8(c.reason));
+    EXPECT_EQ(ini.save(), c.reason);
 
     const QFileInfo after(path);
     EXPECT_EQ(after.symLinkTarget(), linkTarget);
@@ -325,13 +333,13 @@ constexpr int kReportedSaved = 1;
 constexpr int kOtherReason = 2;
 
 // The save must fail with `reason`.
-int saveExpectingFailure(const SaveCase& save, const QString& reason) {
+int saveExpectingFailure(const SaveCase& save, const IniFailure& reason) {
   IniFile ini(kConfigFileName);
   save.put(ini);
-  const std::optional<QString> got = ini.save();
+  const std::optional<IniFailure> got = ini.save();
   if (!got) return kReportedSaved;
   if (*got == reason) return kRefusedAsExpected;
-  std::fprintf(stderr, "the save failed for another reason: %s\n", qPrintable(*got));
+  std::fprintf(stderr, "the save failed for another reason: %s\n", describe(*got).c_str());
   return kOtherReason;
 }
 
@@ -348,7 +356,7 @@ TEST(IniFileFullDisk, NoSaveReportsSuccessAndTheFileStaysWhole) {
     for (long room : {0L, 100L, 329L}) {
       SCOPED_TRACE(room);
       const FileSizeLimit limit(room);
-      EXPECT_EQ(saveExpectingFailure(save, QStringLiteral("File too large")), kRefusedAsExpected);
+      EXPECT_EQ(saveExpectingFailure(save, IniFailure::system(EFBIG)), kRefusedAsExpected);
       EXPECT_EQ(dir.readFile(kConfigFileName), kSavedFile);
       EXPECT_TRUE(filesBeside(dir).isEmpty());
     }
@@ -375,7 +383,7 @@ TEST_F(IniFilePermissions, AFileThatCannotBeReadIsNeverReplaced) {
   EXPECT_EQ(runInChild(
                 [] {
                   if (!IniFile(kConfigFileName).isUnreadable()) return kOtherReason;
-                  return saveExpectingFailure(kSaves[2], QStringLiteral("Permission denied"));
+                  return saveExpectingFailure(kSaves[2], IniFailure::system(EACCES));
                 },
                 true),
             kRefusedAsExpected);
@@ -396,7 +404,7 @@ TEST_F(IniFilePermissions, AReadOnlyFolderRefusesEverySave) {
     own(dir_.path(), 0500);
     for (const SaveCase& save : kSaves) {
       SCOPED_TRACE(save.name);
-      EXPECT_EQ(runInChild([&] { return saveExpectingFailure(save, QStringLiteral("Permission denied")); },
+      EXPECT_EQ(runInChild([&] { return saveExpectingFailure(save, IniFailure::system(EACCES)); },
                            true),
                 kRefusedAsExpected);
       EXPECT_EQ(dir_.readFile(kConfigFileName), withFile ? kSavedFile : QByteArray());
@@ -411,7 +419,7 @@ TEST_F(IniFilePermissions, AReadOnlyFileIsNeverReplaced) {
   own(dir_.filePath(kConfigFileName), 0444);
   for (const SaveCase& save : kSaves) {
     SCOPED_TRACE(save.name);
-    EXPECT_EQ(runInChild([&] { return saveExpectingFailure(save, QStringLiteral("the file is read-only")); }, true),
+    EXPECT_EQ(runInChild([&] { return saveExpectingFailure(save, IniFailure::of(Kind::ReadOnly)); }, true),
               kRefusedAsExpected);
     EXPECT_EQ(dir_.readFile(kConfigFileName), kSavedFile);
     EXPECT_TRUE(filesBeside(dir_).isEmpty());
@@ -429,8 +437,8 @@ TEST_F(IniFilePermissions, AFolderThatCannotBeListedTakesTheSaveAndSaysSo) {
   own(dir_.path(), 0300);
   EXPECT_EQ(runInChild(
                 [] {
-                  const std::optional<QString> reason = writeAndSave(kConfigFileName, 3);
-                  if (reason) std::fprintf(stderr, "the save failed: %s\n", qPrintable(*reason));
+                  const std::optional<IniFailure> reason = writeAndSave(kConfigFileName, 3);
+                  if (reason) std::fprintf(stderr, "the save failed: %s\n", describe(*reason).c_str());
                   return reason ? 1 : 0;
                 },
                 true),
@@ -450,8 +458,7 @@ TEST_F(IniFilePermissions, AnotherUsersFileIsNotTakenOver) {
   ASSERT_EQ(chmod(encoded(dir_.filePath(kConfigFileName)).constData(), 0666), 0);
   EXPECT_EQ(runInChild(
                 [] {
-                  return saveExpectingFailure(
-                      kSaves[2], QStringLiteral("its owner could not be kept: Operation not permitted"));
+                  return saveExpectingFailure(kSaves[2], {Kind::OwnerNotKept, EPERM});
                 },
                 true),
             kRefusedAsExpected);
@@ -484,6 +491,158 @@ TEST(IniFileOwner, ASaveKeepsOwnerGroupAndMode) {
     EXPECT_EQ(st.st_mode & 07777, c.mode);
     EXPECT_TRUE(dir.readFile(kConfigFileName).contains("GLO_Idioma_Activo=3\n"));
   }
+}
+
+TEST(IniFileFolderName, SavesInAFolderWhoseNameIsNotUtf8) {
+  // "Visión" in Latin-1: the name is no UTF-8, so it has no QString of its own.
+  const char* folder = "Visi\xF3n";
+  struct Case {
+    const char* name;
+    bool throughLink;
+  };
+  for (const Case c : {Case{"the file itself", false}, Case{"a link to a file beside it", true}}) {
+    SCOPED_TRACE(c.name);
+    ScopedWorkingDirectory dir;
+    const ScopedBytesFolder room(folder);
+    const char* file = c.throughLink ? "settings.ini" : kConfigFileName;
+    {
+      QFile seed(QString::fromLatin1(file));
+      ASSERT_TRUE(seed.open(QIODevice::WriteOnly) && seed.write(kSavedFile) == kSavedFile.size());
+    }
+    if (c.throughLink) {
+      ASSERT_EQ(symlink("settings.ini", kConfigFileName), 0);
+    }
+    for (const SaveCase& save : kSaves) {
+      SCOPED_TRACE(save.name);
+      IniFile ini(kConfigFileName);
+      EXPECT_FALSE(ini.isUnreadable());
+      save.put(ini);
+      ASSERT_EQ(ini.save(), std::nullopt);
+      QFile saved(QString::fromLatin1(file));
+      ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+      EXPECT_EQ(saved.readAll(), ini.toBytes());
+      EXPECT_EQ(bytesBesideTheConfiguration("."), c.throughLink ? QList<QByteArray>{"settings.ini"} : QList<QByteArray>{});
+    }
+    struct stat st {};
+    ASSERT_EQ(lstat(kConfigFileName, &st), 0);
+    EXPECT_EQ(S_ISLNK(st.st_mode), c.throughLink);
+  }
+}
+
+TEST(IniFileOwner, AFileWithNoWriteBitIsNeverReplacedNotEvenByRoot) {
+  // The bits are how a technician locks the calibration, and root passes
+  // every check of them.
+  ASSERT_EQ(geteuid(), 0u) << "the case is root's";
+  const ChildUser nobody = unprivilegedUser();
+  struct Case {
+    uid_t uid;
+    mode_t mode;
+  };
+  const Case cases[] = {{0, 0444}, {0, 0400}, {0, 0555}, {nobody.uid, 0444}, {nobody.uid, 0500}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.uid << " " << std::oct << c.mode);
+    ScopedWorkingDirectory dir;
+    dir.writeFile(kConfigFileName, kSavedFile);
+    const QByteArray path = encoded(dir.filePath(kConfigFileName));
+    ASSERT_EQ(chown(path.constData(), c.uid, 0), 0);
+    ASSERT_EQ(chmod(path.constData(), c.mode), 0);
+    for (const SaveCase& save : kSaves) {
+      SCOPED_TRACE(save.name);
+      EXPECT_EQ(saveExpectingFailure(save, IniFailure::of(Kind::ReadOnly)), kRefusedAsExpected);
+      EXPECT_EQ(dir.readFile(kConfigFileName), kSavedFile);
+      EXPECT_TRUE(filesBeside(dir).isEmpty());
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(path.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+    EXPECT_EQ(st.st_uid, c.uid);
+  }
+}
+
+TEST(IniFileOwner, TheTemporaryFileIsNeverMoreOpenThanTheFile) {
+  // The save is killed at an exact point, and the temporary file it leaves
+  // is looked at: made private, it has the file's owner, group and mode
+  // before the first byte of the text goes in.
+  ASSERT_EQ(geteuid(), 0u) << "a file of another user can only be made as root";
+  const ChildUser nobody = unprivilegedUser();
+  struct Case {
+    const char* name;
+    long call;
+    int argument;  // -1: any call
+    unsigned long value;
+    off_t size;        // of the temporary left
+    uid_t uid;         // its owner
+    mode_t mode;       // its mode
+  };
+  const Case cases[] = {
+      // The text is 330 bytes, written at once.
+      {"killed as the text is written", SYS_write, 2, 330, 0, nobody.uid, 0640},
+      {"killed as the mode is given", SYS_fchmod, -1, 0, 0, nobody.uid, 0600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedWorkingDirectory dir;
+    dir.writeFile(kConfigFileName, kSavedFile);
+    const QByteArray path = encoded(dir.filePath(kConfigFileName));
+    ASSERT_EQ(chown(path.constData(), nobody.uid, nobody.gid), 0);
+    ASSERT_EQ(chmod(path.constData(), 0640), 0);
+    EXPECT_EQ(runInChild([&] {
+                IniFile ini(kConfigFileName);
+                kSaves[2].put(ini);
+                if (!dieAtSystemCall(c.call, c.argument, c.value)) return 1;
+                (void)ini.save();
+                return 2;
+              }),
+              diedAtSystemCall());
+    EXPECT_EQ(dir.readFile(kConfigFileName), kSavedFile);
+    const QStringList left = filesBeside(dir);
+    ASSERT_EQ(left.size(), 1) << left.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(left[0].startsWith(QStringLiteral(".Miravanta_Vision.INI.")));
+    struct stat st {};
+    ASSERT_EQ(lstat(encoded(dir.filePath(left[0])).constData(), &st), 0);
+    EXPECT_EQ(st.st_size, c.size);
+    EXPECT_EQ(st.st_uid, c.uid);
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+  }
+}
+
+TEST(IniFileWrite, TheCleanUpLooksAtWhatBearsATemporarysNameAndOpensOnlyAFile) {
+  // Opening a pipe or a device has effects of its own: a pipe's writer
+  // waiting for a reader goes on. Each open in the folder is seen.
+  ASSERT_EQ(geteuid(), 0u) << "a device node can only be made as root";
+  ScopedWorkingDirectory dir;
+  dir.writeFile(kConfigFileName, "[Idioma]\nGLO_Idioma_Activo=2\n");
+  const QString stale = QStringLiteral(".Miravanta_Vision.INI.5a1e");
+  dir.writeFile(stale, "half a file");
+  const QByteArray pipe = ".Miravanta_Vision.INI.f1f0";
+  const QByteArray device = ".Miravanta_Vision.INI.dec0";
+  const QByteArray link = ".Miravanta_Vision.INI.1111";
+  ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+  ASSERT_EQ(mknod(device.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+  ASSERT_EQ(symlink(pipe.constData(), link.constData()), 0);
+
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, encoded(dir.path()).constData(), IN_OPEN), 0);
+  ASSERT_EQ(writeAndSave(kConfigFileName, 3), std::nullopt);
+  QList<QByteArray> opened;
+  alignas(inotify_event) char events[16384];
+  for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;)
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      if (event->len > 0) opened.append(QByteArray(event->name));
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  close(watch);
+
+  EXPECT_FALSE(opened.contains(pipe));
+  EXPECT_FALSE(opened.contains(device));
+  // The watch saw the save's own opens, and the stale file's.
+  EXPECT_TRUE(opened.contains(encoded(stale)));
+  QStringList left = filesBeside(dir);
+  left.sort();
+  EXPECT_EQ(left, (QStringList{QString::fromLatin1(link), QString::fromLatin1(device), QString::fromLatin1(pipe)}));
+  EXPECT_EQ(dir.readFile(kConfigFileName), "[Idioma]\nGLO_Idioma_Activo=3\n");
 }
 
 }  // namespace

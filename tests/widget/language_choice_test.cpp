@@ -182,7 +182,7 @@ TEST_F(LanguageGroup, AFailedWriteSaysTheLanguageIsActiveButNotSaved) {
   EXPECT_TRUE(notifications.Notificador_General->isVisible());
   EXPECT_EQ(popupText(),
             QStringLiteral("El idioma está activo, pero no se ha podido guardar en Miravanta_Vision.INI "
-                           "(a folder is in its place)"));
+                           "(en su lugar hay una carpeta)"));
   EXPECT_TRUE(QFileInfo(dir.filePath(kConfigFileName)).isDir());
 }
 

@@ -97,7 +97,7 @@ TEST_F(DefaultOptotype, AFailedWriteIsNotReportedAsSaved) {
   window->handlers().run("BTN_Configuracion_Optotipos_GrabaClick");
   EXPECT_TRUE(popupShown());
   EXPECT_EQ(popupText(), QStringLiteral("No se ha podido guardar el optotipo por defecto en "
-                                        "Miravanta_Vision.INI; no ha cambiado nada (a folder is in its place)"));
+                                        "Miravanta_Vision.INI; no ha cambiado nada (en su lugar hay una carpeta)"));
   EXPECT_TRUE(g().LBL_Optotipo_Guardado->text().isEmpty());
   EXPECT_TRUE(QFileInfo(dir.filePath(kConfigFileName)).isDir());
 }

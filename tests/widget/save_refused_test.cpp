@@ -93,7 +93,7 @@ TEST_F(SaveRefused, AFullDiskIsNeverReportedAsSaved) {
       press(save);
     }
     EXPECT_TRUE(popupShown());
-    EXPECT_EQ(popupText(), QString::fromUtf8(save.failure) + QStringLiteral(" (File too large)"));
+    EXPECT_EQ(popupText(), QString::fromUtf8(save.failure) + QStringLiteral(" (el archivo es demasiado grande)"));
     EXPECT_TRUE(savedText(save).isEmpty());
     EXPECT_EQ(file(), kSavedFile);
     EXPECT_TRUE(filesBeside().isEmpty());
@@ -188,11 +188,13 @@ TEST_F(SaveRefused, SomethingElseInTheFilesPlaceStartsAtOnceAndIsKept) {
 
 // What stands in the file's place refuses every save, for a reason of its
 // own: the save says so and the file and the window keep what they had.
-// A save as a user whom the bits stop runs in a child as that user.
+// A save as a user whom the bits stop runs in a child as that user; root's
+// runs in a child too, as root.
 struct Refusal {
   const char* name;
   std::function<void(const ScopedWorkingDirectory& dir)> make;  // in a folder of the child's user
   const char* reason;
+  bool byRoot = false;
 };
 
 TEST_F(SaveRefused, AFileThatMustNotChangeRefusesEverySaveWithItsReason) {
@@ -200,34 +202,37 @@ TEST_F(SaveRefused, AFileThatMustNotChangeRefusesEverySaveWithItsReason) {
   const QByteArray head = kSavedFile.left(kSavedFile.indexOf("[Idioma]"));
   const QByteArray kMebibyte = head + ';' + QByteArray(1024 * 1024 - head.size() - 3, 'x') + "\r\n";
   ASSERT_EQ(kMebibyte.size(), 1048576);
+  const auto readOnlyFile = [](const ScopedWorkingDirectory& dir) {
+    dir.writeFile(kConfigFileName, kSavedFile);
+    ownAsChild(dir.filePath(kConfigFileName), 0444);
+  };
   const Refusal refusals[] = {
-      {"a read-only file",
-       [](const ScopedWorkingDirectory& dir) {
-         dir.writeFile(kConfigFileName, kSavedFile);
-         ownAsChild(dir.filePath(kConfigFileName), 0444);
-       },
-       "the file is read-only"},
+      {"a read-only file", readOnlyFile, "el archivo es de solo lectura"},
+      {"a read-only file, saved by root", readOnlyFile, "el archivo es de solo lectura", true},
       {"a link that names no file",
        [](const ScopedWorkingDirectory& dir) {
          ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("real")));
          ASSERT_TRUE(QFile::link(QStringLiteral("real/missing.ini"), dir.filePath(kConfigFileName)));
        },
-       "the link names no file"},
+       "el enlace no lleva a ningún archivo"},
       {"a file the save would take past 1 MiB",
        [&](const ScopedWorkingDirectory& dir) {
          dir.writeFile(kConfigFileName, kMebibyte);
          ownAsChild(dir.filePath(kConfigFileName), 0644);
        },
-       "it would be larger than 1 MiB"},
+       "el archivo ocuparía más de 1 MiB"},
       {"1 MiB of blank lines, the most lines a file can hold",
        [](const ScopedWorkingDirectory& dir) {
          dir.writeFile(kConfigFileName, QByteArray(1024 * 1024, '\n'));
          ownAsChild(dir.filePath(kConfigFileName), 0644);
        },
-       "it would be larger than 1 MiB"},
+       "el archivo ocuparía más de 1 MiB"},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
+    if (refusal.byRoot) {
+      ASSERT_EQ(geteuid(), 0u) << "the case is root's";
+    }
     for (const Save& save : kSaves) {
       SCOPED_TRACE(save.name);
       window.reset();
@@ -255,7 +260,7 @@ TEST_F(SaveRefused, AFileThatMustNotChangeRefusesEverySaveWithItsReason) {
                               window->GLO.GLO_OPT_Optotipo_Defecto == before.GLO_OPT_Optotipo_Defecto;
             return kept ? 0 : 3;
           },
-          true);
+          !refusal.byRoot);
       EXPECT_EQ(outcome, 0);
       EXPECT_EQ(file(), fileBefore);
       EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("real/missing.ini"))));

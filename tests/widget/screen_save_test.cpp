@@ -191,7 +191,7 @@ TEST_F(ScreenSave, AFailedWriteIsNotReportedAsSaved) {
   save();
   EXPECT_TRUE(popupShown());
   EXPECT_EQ(popupText(), QStringLiteral("No se han podido guardar los datos de la pantalla en "
-                                        "Miravanta_Vision.INI; no ha cambiado nada (a folder is in its place)"));
+                                        "Miravanta_Vision.INI; no ha cambiado nada (en su lugar hay una carpeta)"));
   EXPECT_TRUE(g().LBL_Pantalla_Guardado->text().isEmpty());
   EXPECT_EQ(window->GLO.GLO_Primera_Vez, before.GLO_Primera_Vez);
   EXPECT_EQ(window->GLO.GLO_PANTALLA_Pixel_milimetro, before.GLO_PANTALLA_Pixel_milimetro);
