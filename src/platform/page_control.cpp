@@ -38,7 +38,7 @@ void PageControl::setPageIndex(int index) {
   QWidget* const old = activePage();
   // The window's focus, whether or not the window is active now.
   QWidget* const focus = window()->focusWidget();
-  const bool leaving = old && focus && old->isAncestorOf(focus);
+  const bool leaving = old && focus && (focus == old || old->isAncestorOf(focus));
   // Hiding a page that holds the focus would let the toolkit hand the focus
   // to a control of another page, which would count as entering that page:
   // the control keeps it instead.
@@ -50,9 +50,9 @@ void PageControl::setPageIndex(int index) {
     now->show();
     now->raise();
   }
-  if (leaving && focus->parentWidget() == old) {
-    // A direct child of the page left hands the focus to the new page, which
-    // it enters; with no new page the focus goes nowhere.
+  if (leaving && (focus == old || focus->parentWidget() == old)) {
+    // A direct child of the page left (or the page itself) hands the focus
+    // to the new page, which it enters; with no new page it goes nowhere.
     if (now) now->setFocus(Qt::OtherFocusReason);
     hold.end();
   } else if (now) {

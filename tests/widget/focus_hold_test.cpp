@@ -230,6 +230,12 @@ TEST_F(Held, ADirectChildOfThePageHandsTheFocusToTheNewPage) {
   EXPECT_EQ(focus(), pages->page(1));
   ASSERT_EQ(entered.count(), 1);
   EXPECT_EQ(entered.takeFirst().at(0).toInt(), 1);
+  // The page that has the focus now hands it on the same way.
+  entered.clear();
+  key(Qt::Key_0);
+  EXPECT_EQ(focus(), pages->page(0));
+  ASSERT_EQ(entered.count(), 1);
+  EXPECT_EQ(entered.takeFirst().at(0).toInt(), 0);
   // With no page to go to, the focus goes nowhere.
   pages->setPageIndex(2);
   direct->setFocus();
