@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "platform/focus_hold.h"
+
 KeyPreview::KeyPreview(QWidget* window, Handler handler)
     : QObject(window), window_(window), handler_(std::move(handler)) {
   qApp->installEventFilter(this);
@@ -20,20 +22,27 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   // focus cannot tell them apart: the handler may move it, so a list that
   // lets the release go on to the window would make the window act again.
   if (!watched->isWidgetType()) {
-    release_ = nullptr;
+    last_ = nullptr;
     return false;
   }
   auto* widget = static_cast<QWidget*>(watched);
-  if (type == QEvent::KeyRelease && event == release_ && reached_ && widget == reached_->parentWidget()) {
+  if (event == last_ && reached_ && widget == reached_->parentWidget()) {
     reached_ = widget;
     return false;
   }
   // A key of its own; a press between two releases also tells them apart
   // when they happen to share an address.
-  release_ = type == QEvent::KeyRelease ? event : nullptr;
+  last_ = event;
   reached_ = widget;
-  if (type != QEvent::KeyRelease || widget->window() != window_) return false;
+  if (widget->window() != window_) return false;
   const auto& key = static_cast<const QKeyEvent&>(*event);
-  if (!key.isAutoRepeat()) handler_(key);
+  FocusHold& hold = FocusHold::instance();
+  if (type == QEvent::KeyPress) {
+    hold.keyPressed(widget, key);
+  } else if (!key.isAutoRepeat()) {
+    hold.keyReleasing(key);
+    handler_(key);
+    hold.keyReleased();
+  }
   return false;
 }

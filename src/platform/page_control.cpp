@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "platform/focus_hold.h"
+
 PageControl::PageControl(QWidget* parent, int inset) : QWidget(parent), inset_(inset) {
   setFocusPolicy(Qt::NoFocus);
   connect(qApp, &QApplication::focusChanged, this, &PageControl::onFocusChanged);
@@ -32,17 +34,29 @@ int PageControl::indexOf(const QWidget* page) const {
 
 void PageControl::setPageIndex(int index) {
   if (index < -1 || index >= pageCount() || index == index_) return;
-  if (QWidget* old = activePage()) {
-    // Hiding a page that holds the focus would let the toolkit hand the focus
-    // to a control of another page, which would count as entering that page.
-    if (QWidget* focus = QApplication::focusWidget(); focus && old->isAncestorOf(focus))
-      focus->clearFocus();
-    old->hide();
-  }
+  FocusHold& hold = FocusHold::instance();
+  QWidget* const old = activePage();
+  // The window's focus, whether or not the window is active now.
+  QWidget* const focus = window()->focusWidget();
+  const bool leaving = old && focus && (focus == old || old->isAncestorOf(focus));
+  // Hiding a page that holds the focus would let the toolkit hand the focus
+  // to a control of another page, which would count as entering that page:
+  // the control keeps it instead.
+  if (leaving) hold.hold(focus);
+  if (old) old->hide();
   index_ = index;
-  if (QWidget* now = activePage()) {
+  QWidget* const now = activePage();
+  if (now) {
     now->show();
     now->raise();
+  }
+  if (leaving && (focus == old || focus->parentWidget() == old)) {
+    // A direct child of the page left (or the page itself) hands the focus
+    // to the new page, which it enters; with no new page it goes nowhere.
+    if (now) now->setFocus(Qt::OtherFocusReason);
+    hold.end();
+  } else if (now) {
+    hold.pageShown(now);
   }
 }
 
@@ -64,6 +78,9 @@ int PageControl::pageContaining(const QWidget* widget) const {
 }
 
 void PageControl::onFocusChanged(QWidget* old, QWidget* now) {
+  // While a control is held, Qt's focus is on a stand-in that stands on no
+  // page, but counts as being on the control: coming back from the stand-in
+  // enters no page that the control stands on.
   const int entered = pageContaining(now);
-  if (entered >= 0 && entered != pageContaining(old)) emit pageEntered(entered);
+  if (entered >= 0 && entered != pageContaining(FocusHold::instance().focusBehind(old))) emit pageEntered(entered);
 }

@@ -21,6 +21,10 @@ class PageControl : public QWidget, public ArrangesChildren {
   int pageIndex() const { return index_; }
   // Values below -1, from the page count up and the current index are
   // ignored; -1 shows no page. The change takes effect before this returns.
+  // A control with the focus on the page left keeps the focus while its page
+  // is hidden (focus_hold.h), and has it back when the page shows again,
+  // entering no page. Only a direct child of the page left hands the focus
+  // to the new page, which it enters (to none on -1).
   void setPageIndex(int index);
   QWidget* activePage() const { return page(index_); }
   // A page that is not in the control gives index -1.
@@ -30,7 +34,8 @@ class PageControl : public QWidget, public ArrangesChildren {
 
  signals:
   // The input focus moved into `page` from outside it. A page change made by
-  // the program never emits this by itself.
+  // the program emits it only when it hands the focus of a direct child of
+  // the page left to the new page.
   void pageEntered(int index);
 
  private:

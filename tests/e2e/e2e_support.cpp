@@ -47,3 +47,22 @@ QString untilPixel(const QPoint& at, const QColor& colour, bool shown) {
 }
 
 QString untilIndicatorOf(int page) { return untilPixel(indicatorCentre(page + 1), QColor(Qt::yellow)); }
+
+void expectLineShown(const QString& shotPath, const ExampleLine& line) {
+  const QImage screen(shotPath);
+  ASSERT_FALSE(screen.isNull()) << shotPath.toStdString();
+  // The grid is placed in the page control, whose origin is the page's.
+  const QPoint grid = kPageOrigin + QPoint(line.left, line.top);
+  for (int k = 1; k < line.cells; k += 2) {
+    const QRect square(grid + QPoint(k * line.height, 0), QSize(line.height, line.height));
+    EXPECT_EQ(inkBox(screen, square.adjusted(-1, -1, 1, 1)), square)
+        << shotPath.toStdString() << " optotype " << (k + 1) / 2;
+  }
+  expectIndicatorOfPage(screen, line.number + 3, shotPath.toStdString());
+}
+
+QString clickInScreenGroup(int left, int top, int width, int height) {
+  // The screen group's client area begins 15 + 2, 15 + 24 pixels into the page.
+  const QPoint client = kPageOrigin - kWindowOrigin + QPoint(15 + 2, 15 + 24);
+  return QStringLiteral("click:%1,%2").arg(client.x() + left + width / 2).arg(client.y() + top + height / 2);
+}

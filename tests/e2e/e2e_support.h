@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "test_support.h"
+
 struct Session {
   QString output;
   bool finished = false;
@@ -36,3 +38,11 @@ void expectIndicatorOfPage(const QImage& screen, int page, const std::string& wh
 QString untilPixel(const QPoint& at, const QColor& colour, bool shown = true);
 // The step that waits until the indicator of `page` is lit.
 QString untilIndicatorOf(int page);
+
+// Expects every optotype of `line` to cover exactly its square on the
+// screenshot at `shotPath`, and the line's page indicator alone lit.
+void expectLineShown(const QString& shotPath, const ExampleLine& line);
+
+// The step that clicks in the middle of a control of the configuration
+// page's screen group, given at its design place and size in the group.
+QString clickInScreenGroup(int left, int top, int width, int height);

@@ -28,21 +28,6 @@ TEST_F(EndToEnd, WindowOpensCentredAndWritesNothing) {
   EXPECT_FALSE(QFile::exists(dir.filePath(kConfigFileName)));
 }
 
-// Every optotype of the line covers exactly its square in the screenshot,
-// and the line's page indicator alone is lit.
-void expectLineShown(const QString& shotPath, const ExampleLine& line) {
-  const QImage screen(shotPath);
-  ASSERT_FALSE(screen.isNull()) << shotPath.toStdString();
-  // The grid is placed in the page control, whose origin is the page's.
-  const QPoint grid = kPageOrigin + QPoint(line.left, line.top);
-  for (int k = 1; k < line.cells; k += 2) {
-    const QRect square(grid + QPoint(k * line.height, 0), QSize(line.height, line.height));
-    EXPECT_EQ(inkBox(screen, square.adjusted(-1, -1, 1, 1)), square)
-        << shotPath.toStdString() << " optotype " << (k + 1) / 2;
-  }
-  expectIndicatorOfPage(screen, line.number + 3, shotPath.toStdString());
-}
-
 TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
   // Family 2 (the E) saved with a 1920 px over 550 mm screen at 2500 mm.
   dir.writeFile(kConfigFileName, savedScreenFile() + defaultFamilySection(2));
@@ -76,13 +61,6 @@ TEST_F(EndToEnd, KeysReachEveryLineAndTheDuochrome) {
   const QRect first(kPageOrigin + QPoint(516, 172), QSize(20, 20));
   EXPECT_EQ(inkBox(duochrome, first.adjusted(-1, -1, 1, 1)), first);
   expectIndicatorOfPage(duochrome, 18, "duochrome");
-}
-
-// The window point of a control of the configuration page: the screen
-// group's client area begins 15 + 2, 15 + 24 pixels into the page.
-QString clickInScreenGroup(int left, int top, int width, int height) {
-  const QPoint client = kPageOrigin - kWindowOrigin + QPoint(15 + 2, 15 + 24);
-  return QStringLiteral("click:%1,%2").arg(client.x() + left + width / 2).arg(client.y() + top + height / 2);
 }
 
 // Keypad digits by their key codes, once NumLock is on (the number row's

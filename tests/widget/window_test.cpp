@@ -232,6 +232,15 @@ TEST_F(WindowTest, CloseBoxClosesAtOnceAndWritesNothing) {
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
+// Part 1.101: the direct children of the pages take no focus, so a page
+// change made by the program never hands the focus to the new page (which
+// would enter it): a focused control keeps its focus instead.
+TEST_F(WindowTest, NoDirectChildOfAPageTakesTheFocus) {
+  for (int i = 0; i < window->PAGE_Miravanta->pageCount(); ++i)
+    for (QWidget* w : window->PAGE_Miravanta->page(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << "page " << i << ": " << w->objectName().toStdString();
+}
+
 TEST_F(WindowTest, OnlyEditsMemosListsAndBarsTakeTheFocus) {
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||

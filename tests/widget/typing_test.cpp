@@ -1,0 +1,189 @@
+// Typing a calibration on the main keyboard row keeps every digit: a control
+// that holds the focus keeps it when a released digit opens its line page,
+// each release still makes its one move, and the hold ends at the first key
+// the control does not take.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "config/screen_group.h"
+#include "languages/language_choice.h"
+#include "navigation/page_table.h"
+#include "platform/page_control.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The line page of the digit d: the line LogMAR 0.d.
+constexpr int digitPage(int d) { return linePage(12 - d); }
+
+class Typing : public WindowFixture {
+ protected:
+  void SetUp() override {
+    start();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  // A key pressed and released through the platform window, as the
+  // examiner's keyboard sends it: the number row's digits with the native
+  // scan codes the key map reads (10..18 for 1..9, 19 for 0, as under X11).
+  void key(int code, const QString& text = {}, quint32 scanCode = 0) {
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, scanCode, 0, 0, text);
+    QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, scanCode, 0, 0, text);
+    QApplication::sendEvent(window->windowHandle(), &press);
+    QApplication::sendEvent(window->windowHandle(), &up);
+  }
+  void mainRowDigit(QChar digit) {
+    const int d = digit.digitValue();
+    key(Qt::Key_0 + d, QString(digit), d == 0 ? 19 : 9 + d);
+  }
+  void letter(char c) { key(Qt::Key_A + (c - 'a'), QString(QLatin1Char(c))); }
+
+  // A click into the edit, as the examiner puts the focus there, and the
+  // edit emptied from its end.
+  void clickAndEmpty(QLineEdit* edit) {
+    clickAt(edit);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    edit->end(false);
+    while (!edit->text().isEmpty()) key(Qt::Key_Backspace);
+  }
+};
+
+TEST_F(Typing, EachEditKeepsEveryDigitOfTheMainRow) {
+  const ScreenGroup& g = window->screenGroup();
+  const struct {
+    QLineEdit* edit;
+    const char* number;
+  } cases[] = {{g.EDIT_Pantalla_Tamano_Horizontal, "597"},
+               {g.EDIT_Pantalla_Tamano_Vertical, "336"},
+               {g.EDIT_Pantalla_Resolucion_Horizontal, "1920"},
+               {g.EDIT_Pantalla_Resolucion_Vertical, "1080"},
+               {g.EDIT_Pantalla_Distancia_Exploracion, "4000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edit->objectName().toStdString());
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    openPage(page::Configuracion);
+    clickAndEmpty(c.edit);
+    QSignalSpy entered(window->PAGE_Miravanta, &PageControl::pageEntered);
+    const QString number = QString::fromLatin1(c.number);
+    for (int i = 0; i < number.size(); ++i) {
+      mainRowDigit(number[i]);
+      // Each release opens its digit's line page, and lights its indicator alone.
+      const int expected = digitPage(number[i].digitValue());
+      EXPECT_EQ(page(), expected) << "after " << i + 1 << " digits";
+      EXPECT_EQ(lit(), std::vector<int>{expected + 1});
+      EXPECT_EQ(c.edit->text(), number.left(i + 1));
+    }
+    EXPECT_EQ(page(), digitPage(number.back().digitValue()));
+    // D shows the configuration page again; the distance edit takes any text,
+    // and D would join it, so there Up does (from a line page, Up is the
+    // configuration page).
+    const bool digitsOnly = c.edit != g.EDIT_Pantalla_Distancia_Exploracion;
+    if (digitsOnly)
+      letter('d');
+    else
+      key(Qt::Key_Up);
+    EXPECT_EQ(page(), page::Configuracion);
+    EXPECT_EQ(lit(), std::vector<int>{page::Configuracion + 1});
+    EXPECT_EQ(c.edit->text(), number);
+    EXPECT_EQ(QApplication::focusWidget(), c.edit);
+    EXPECT_EQ(c.edit->cursorPosition(), number.size());
+    // The focus never left the edit: no page was entered on the way.
+    EXPECT_EQ(entered.count(), 0);
+    // And the edit goes on taking keys as before.
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(c.edit->text(), number.chopped(1));
+    EXPECT_EQ(page(), page::Configuracion);
+  }
+}
+
+TEST_F(Typing, TheHoldEndsAtTheFirstKeyTheEditDoesNotTake) {
+  QLineEdit* edit = window->screenGroup().EDIT_Pantalla_Tamano_Horizontal;
+  openPage(page::Configuracion);
+  clickAndEmpty(edit);
+  for (const QChar digit : QStringLiteral("597")) mainRowDigit(digit);
+  ASSERT_EQ(edit->text(), QStringLiteral("597"));
+  ASSERT_EQ(page(), digitPage(7));
+  key(Qt::Key_Escape);
+  EXPECT_EQ(page(), page::Inicio);
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  // From now on the digits choose lines only.
+  mainRowDigit(QLatin1Char('5'));
+  EXPECT_EQ(edit->text(), QStringLiteral("597"));
+  EXPECT_EQ(page(), digitPage(5));
+  EXPECT_EQ(lit(), std::vector<int>{digitPage(5) + 1});
+  // Its page shows again without the focus in it.
+  letter('d');
+  EXPECT_EQ(page(), page::Configuracion);
+  EXPECT_EQ(edit->text(), QStringLiteral("597"));
+  EXPECT_FALSE(edit->hasFocus());
+}
+
+TEST_F(Typing, AKeyTheVisibleEditDoesNotTakeLeavesNoHold) {
+  // Esc typed into the edit on its own page takes nothing there: the home
+  // page it opens leaves the edit without the focus, and the digits that
+  // follow choose lines only.
+  QLineEdit* edit = window->screenGroup().EDIT_Pantalla_Tamano_Vertical;
+  openPage(page::Configuracion);
+  clickAndEmpty(edit);
+  mainRowDigit(QLatin1Char('3'));
+  letter('d');
+  ASSERT_EQ(QApplication::focusWidget(), edit);
+  key(Qt::Key_Escape);
+  EXPECT_EQ(page(), page::Inicio);
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  mainRowDigit(QLatin1Char('4'));
+  EXPECT_EQ(edit->text(), QStringLiteral("3"));
+  EXPECT_EQ(page(), digitPage(4));
+}
+
+TEST_F(Typing, EachArrowMovesTheLanguageListThenThePage) {
+  QListWidget* list = window->languageChoice().LST_Configuracion_Idioma;
+  openPage(page::Configuracion);
+  // The list is one row of items: click the fifth.
+  clickAt(list->viewport(), list->visualItemRect(list->item(4)).center());
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  ASSERT_EQ(list->currentRow(), 4);
+  ASSERT_EQ(window->languageChoice().GLO_Idioma_Seleccionado, 4);
+  QSignalSpy entered(window->PAGE_Miravanta, &PageControl::pageEntered);
+  key(Qt::Key_Left);
+  EXPECT_EQ(list->currentRow(), 3);
+  EXPECT_EQ(page(), page::Autor);
+  key(Qt::Key_Left);
+  EXPECT_EQ(list->currentRow(), 2);
+  EXPECT_EQ(page(), page::Ayuda);
+  EXPECT_EQ(lit(), std::vector<int>{page::Ayuda + 1});
+  // The selection event ran for each move: the save would activate French.
+  EXPECT_EQ(window->languageChoice().GLO_Idioma_Seleccionado, 2);
+  // Back on the configuration page by the arrows, the list has the focus
+  // again, its selection moved once more for each of them.
+  key(Qt::Key_Right);
+  key(Qt::Key_Right);
+  EXPECT_EQ(page(), page::Configuracion);
+  EXPECT_EQ(list->currentRow(), 4);
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  EXPECT_EQ(entered.count(), 0);
+}
+
+TEST_F(Typing, TheListsHoldEndsAtAnArrowPastItsEnd) {
+  QListWidget* list = window->languageChoice().LST_Configuracion_Idioma;
+  openPage(page::Configuracion);
+  clickAt(list->viewport(), list->visualItemRect(list->item(0)).center());
+  ASSERT_EQ(list->currentRow(), 0);
+  // Down moves no item in a row of items, and opens line LogMAR 1.3.
+  key(Qt::Key_Down);
+  EXPECT_EQ(page(), page::FirstLine);
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  key(Qt::Key_Up);
+  EXPECT_EQ(page(), page::Configuracion);
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_FALSE(list->hasFocus());
+}
+
+}  // namespace
