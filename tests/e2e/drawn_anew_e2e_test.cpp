@@ -99,4 +99,15 @@ TEST_F(DrawnAnew, ALanguageSwitchLeavesNoTraceOnTheConfigurationPage) {
   }
 }
 
+TEST_F(DrawnAnew, AstigmatismPagesLookAtTheirFirstShowingAsLater) {
+  QStringList steps;
+  for (const QString& round : {QStringLiteral("first"), QStringLiteral("next")})
+    steps << "key:e" << untilIndicatorOf(20) << "shot:maddox_" + round << "key:r" << untilIndicatorOf(21)
+          << "shot:raubitscheck_" + round;
+  const Session run = play(dir.path(), shots(), steps);
+  ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
+  expectSame(QStringLiteral("maddox_first"), QStringLiteral("maddox_next"));
+  expectSame(QStringLiteral("raubitscheck_first"), QStringLiteral("raubitscheck_next"));
+}
+
 }  // namespace
