@@ -11,24 +11,6 @@
 
 namespace {
 
-// Where two screenshots differ, and in how many pixels.
-struct Difference {
-  int pixels = 0;
-  QRect box;
-};
-
-// Both of one size.
-Difference differenceOf(const QImage& a, const QImage& b) {
-  Difference d;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) {
-        ++d.pixels;
-        d.box |= QRect(x, y, 1, 1);
-      }
-  return d;
-}
-
 class DrawnAnew : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,7 +30,7 @@ class DrawnAnew : public ::testing::Test {
     ASSERT_FALSE(a.isNull()) << before.toStdString();
     ASSERT_FALSE(b.isNull()) << after.toStdString();
     ASSERT_EQ(a.size(), b.size());
-    const Difference d = differenceOf(a, b);
+    const ImageDifference d = imageDifference(a, b);
     EXPECT_EQ(d.pixels, 0) << before.toStdString() << " and " << after.toStdString() << " differ in the screen's "
                            << d.box.width() << " x " << d.box.height() << " at " << d.box.x() << "," << d.box.y();
   }
@@ -93,7 +75,7 @@ TEST_F(DrawnAnew, ALanguageSwitchLeavesNoTraceOnTheConfigurationPage) {
     // Each switch took place: the page shows other texts than before it.
     if (before != 1) {
       const QImage previous = shot(QStringLiteral("switched%1").arg(before));
-      EXPECT_GT(differenceOf(previous, shot(QStringLiteral("switched%1").arg(language))).pixels, 0);
+      EXPECT_GT(imageDifference(previous, shot(QStringLiteral("switched%1").arg(language))).pixels, 0);
     }
     before = language;
   }
