@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "accessories/amsler_design.h"
+#include "accessories/amsler_placement.h"
 #include "accessories/page_opening.h"
 #include "accessories/side_strips.h"
 #include "charts/layout_rules.h"
@@ -12,9 +13,6 @@
 namespace {
 
 constexpr int kDesignSide = 350;
-constexpr int kPanelTop = 40;
-constexpr int kIconSide = 64;
-constexpr int kIconStep = 67;
 
 AmslerPage build(QWidget* page, const AmslerDesign& design) {
   makeSideStrips(page, design.leftStrip, design.rightStrip);
@@ -22,7 +20,7 @@ AmslerPage build(QWidget* page, const AmslerDesign& design) {
   AmslerPage result;
   result.page = page;
   const QString name = QString::fromLatin1(design.panel);
-  result.panel = makeControl<Panel>(page, name, 0, kPanelTop, 400,
+  result.panel = makeControl<Panel>(page, name, 0, kAmslerPanelTop, 400,
                                     kDesignSide + kAmslerIconStripHeight);
   for (const AmslerVariant& v : design.variants) {
     auto* picture = makeControl<Picture>(result.panel, v.picture, 0, 0, kDesignSide, kDesignSide);
@@ -32,12 +30,11 @@ AmslerPage build(QWidget* page, const AmslerDesign& design) {
     picture->setVisible(&v == &design.variants.front());
     result.pictures.push_back(picture);
   }
-  result.iconStrip = makeControl<Panel>(result.panel, name + "_Botones", 0, 0, 400,
+  result.iconStrip = makeControl<Panel>(result.panel, name + "_Botones", 0, kDesignSide, 400,
                                         kAmslerIconStripHeight);
-  setAlign(result.iconStrip, Align::Bottom);
   int x = 0;
   for (const AmslerVariant& v : design.variants) {
-    auto* icon = makeControl<Picture>(result.iconStrip, v.icon, x, 0, kIconSide, kIconSide);
+    auto* icon = makeControl<Picture>(result.iconStrip, v.icon, x, 0, kAmslerIconSide, kAmslerIconSide);
     const amsler::Picture drawing = v.drawing;
     icon->setPainter([drawing](QPainter& p, const QRectF& r) {
       p.drawPixmap(r.topLeft(), amsler::renderIcon(drawing, static_cast<int>(r.width())));
@@ -45,7 +42,7 @@ AmslerPage build(QWidget* page, const AmslerDesign& design) {
     icon->setCursor(Qt::PointingHandCursor);
     icon->setEnabled(v.iconEnabled);
     result.icons.push_back(icon);
-    x += kIconStep;
+    x += kAmslerIconStep;
   }
   return result;
 }
@@ -72,15 +69,30 @@ void size(const AmslerPage& page, const AmslerGeometry& g) {
   }
 }
 
+void fit(const AmslerPage& page, const AmslerGeometry& g) {
+  const AmslerPlacement p = amslerPlacement(g, page.page->height(), static_cast<int>(page.icons.size()));
+  setBounds(page.panel, page.panel->x(), p.panelTop, p.panelWidth, p.panelHeight);
+  setBounds(page.iconStrip, p.stripLeft, p.stripTop, p.stripWidth, p.stripHeight);
+  for (std::size_t i = 0; i < page.icons.size(); ++i) {
+    const int step = static_cast<int>(i) * kAmslerIconStep;
+    setBounds(page.icons[i], p.iconsBeside ? 0 : step, p.iconsBeside ? step : 0, kAmslerIconSide, kAmslerIconSide);
+  }
+}
+
 }  // namespace
 
 AmslerPages::AmslerPages(QWidget* gridPage, QWidget* scotomaPage)
     : grid_(build(gridPage, kAmslerGrid)), scotoma_(build(scotomaPage, kAmslerScotoma)) {}
 
 void AmslerPages::layout(float pixelsPerMm) {
-  const AmslerGeometry g = amslerGeometry(pixelsPerMm);
-  size(grid_, g);
-  size(scotoma_, g);
+  geometry_ = amslerGeometry(pixelsPerMm);
+  size(grid_, geometry_);
+  size(scotoma_, geometry_);
+}
+
+void AmslerPages::fitToPages() {
+  fit(grid_, geometry_);
+  fit(scotoma_, geometry_);
 }
 
 void AmslerPages::registerHandlers(HandlerRegistry& registry, const PageRoutes& routes) {

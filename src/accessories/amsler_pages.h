@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "accessories/amsler_pictures.h"
+#include "charts/layout_rules.h"
 
 class HandlerRegistry;
 class Panel;
@@ -27,6 +28,9 @@ class AmslerPages {
 
   // Panel and picture sizes for the screen's pixels per millimetre.
   void layout(float pixelsPerMm);
+  // Each panel's top and shape, and its icons' places, for its page's
+  // height as it now is; the panel is centred across its page afterwards.
+  void fitToPages();
 
   // The two page handlers, which leave the picked pictures as they are, and
   // the icon handlers, each showing its own picture alone; a disabled icon
@@ -36,4 +40,5 @@ class AmslerPages {
  private:
   AmslerPage grid_;
   AmslerPage scotoma_;
+  AmslerGeometry geometry_{};
 };

@@ -1,6 +1,5 @@
 #include "accessories/astigmatism_pages.h"
 
-#include <QSlider>
 #include <array>
 
 #include "accessories/astigmatism_pictures.h"
@@ -11,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/handler_registry.h"
 #include "platform/rotating_picture.h"
+#include "platform/track_bar.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ Label* angleLabel(QWidget* parent, const char* name, int left, int top, int widt
 // so the labels keep their design captions at start.
 QSlider* turningBar(QWidget* parent, const char* name, int left, int top, int width, int max,
                     int pageStep) {
-  auto* bar = new QSlider(Qt::Horizontal, parent);
-  bar->setObjectName(QString::fromLatin1(name));
+  auto* bar = new TrackBar(parent, QString::fromLatin1(name));
   setBounds(bar, left, top, width, 40);
   bar->setRange(0, max);
   bar->setValue(max / 2);

@@ -264,6 +264,10 @@ Label* makeGroupTitle(GroupBox* group, const QString& name, int left, int width,
   setTextColor(label, textColour);
   label->setColor(Qt::white);
   label->setColorBehindTextOnly(true);
-  label->setContentsMargins(4, 0, 4, 0);
+  // Kept off the aligned side by an indent, not by contents margins: a new
+  // text repaints only the label's contents rectangle, and the ground behind
+  // the text, or a text wider than the label, reaches past it into margins,
+  // where the old one would stay on the screen.
+  label->setIndent(4);
   return label;
 }

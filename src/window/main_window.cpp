@@ -258,6 +258,9 @@ void TFRM_MiravantaVision::Astigmatismo_Inicializa() {
 
 void TFRM_MiravantaVision::Inicializar_Sistema_Centra_Objetos() {
   step(__func__);
+  // The Amsler panels take their top and shape for the page's height first,
+  // and are then centred across it as they stand.
+  amsler_->fitToPages();
   for (const Placement& p : centring_) {
     if (p.both)
       Centra_objeto(p.control, p.container);

@@ -10,10 +10,12 @@
 #                     the screen settles;
 #   until:X,Y=RRGGBB  waits until that point of the screen shows the colour
 #   until:X,Y!=RRGGBB (or no longer shows it), then the screen settles;
+#   plain:X,Y,W,H     waits until that rectangle of the screen shows one
+#                     colour only, then the screen settles;
 #   changed           waits until the screen differs from the last shot, then
 #                     settles;
-#                     a key or click right before these two waits for them in
-#                     place of settling;
+#                     a key or click right before these three waits for them
+#                     in place of settling;
 #   shot:NAME         a PNG of the settled screen into the output folder;
 #   geometry          prints "GEOMETRY x y w h" and the title.
 # Whatever it waits for in vain ends the run with a line that says what,
@@ -111,6 +113,9 @@ for ((i = 0; i < ${#steps[@]}; i++)); do
       at=${wanted%%=*} command=until
       [[ $at == *! ]] && at=${at%!} command=until-not
       ask "$step" "$command" "$kStepLimit" "${at%,*}" "${at#*,}" "${wanted##*=}" ;;
+    plain:*)
+      IFS=, read -r px py pw ph <<<"${step#plain:}"
+      ask "$step" plain "$kStepLimit" "$px" "$py" "$pw" "$ph" ;;
     changed) ask "$step" changed "$kStepLimit" ;;
     shot:*) ask "$step" shot "$out/${step#shot:}.png" ;;
     geometry)
@@ -120,7 +125,7 @@ for ((i = 0; i < ${#steps[@]}; i++)); do
     *) fail "unknown step $step" ;;
   esac
   case "$step" in
-    key:* | click:*) [[ $next == until:* || $next == changed ]] || ask "$step" settle "$kStepLimit" ;;
+    key:* | click:*) [[ $next == until:* || $next == plain:* || $next == changed ]] || ask "$step" settle "$kStepLimit" ;;
   esac
 done
 echo "DONE"

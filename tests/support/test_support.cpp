@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -97,6 +98,20 @@ QRect inkBox(const QImage& image, const QRect& area) {
         top = std::min(top, y), bottom = std::max(bottom, y);
       }
   return left == INT_MAX ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+ImageDifference imageDifference(const QImage& a, const QImage& b, int tolerance) {
+  ImageDifference d;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      const int most =
+          std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+      if (most <= tolerance) continue;
+      ++d.pixels;
+      d.box |= QRect(x, y, 1, 1);
+    }
+  return d;
 }
 
 const ExampleLine kExampleLines[14] = {

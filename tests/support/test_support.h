@@ -64,6 +64,14 @@ bool isInk(QRgb colour);
 // Bounding box of the ink inside `area` of `image`; empty when there is none.
 QRect inkBox(const QImage& image, const QRect& area);
 
+// Where two images of one size differ by more than `tolerance` in some
+// channel, and in how many pixels.
+struct ImageDifference {
+  int pixels = 0;
+  QRect box;
+};
+ImageDifference imageDifference(const QImage& a, const QImage& b, int tolerance = 0);
+
 // A distance line as laid out at 2500 mm on a screen of 3.4909091 px per mm,
 // its grid centred in the 1280 × 736 page control. Values worked by hand from
 // the line table.

@@ -19,25 +19,6 @@ namespace {
 constexpr int kChannelTolerance = 24;
 constexpr double kDifferingShare = 0.0005;
 
-struct Difference {
-  int pixels = 0;
-  QRect box;
-};
-
-Difference compare(const QImage& a, const QImage& b) {
-  Difference d;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      const int most =
-          std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-      if (most <= kChannelTolerance) continue;
-      ++d.pixels;
-      d.box |= QRect(x, y, 1, 1);
-    }
-  return d;
-}
-
 TEST(HelpPictures, CommittedPicturesAreWhatTheToolDrawsNow) {
   ScopedWorkingDirectory dir;
   const HelpPictures drawn = renderHelpPictures();
@@ -46,7 +27,7 @@ TEST(HelpPictures, CommittedPicturesAreWhatTheToolDrawsNow) {
     const QImage now = drawn.images[i].convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(committed.size(), QSize(945, 529)) << kHelpSheets[i].asset;
     ASSERT_EQ(now.size(), QSize(945, 529)) << kHelpSheets[i].asset;
-    const Difference d = compare(committed, now);
+    const ImageDifference d = imageDifference(committed, now, kChannelTolerance);
     EXPECT_LE(d.pixels, kDifferingShare * 945 * 529)
         << kHelpSheets[i].asset << ": " << d.pixels << " pixels differ within (" << d.box.x() << ", " << d.box.y()
         << ", " << d.box.width() << " x " << d.box.height() << "); run build/tools/help_pictures";

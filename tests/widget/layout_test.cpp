@@ -164,6 +164,77 @@ TEST_F(AmslerLayout, PanelsAndPicturesPerRatio) {
   }
 }
 
+QRect inPage(const QWidget* widget, const AmslerPage& amsler) {
+  return QRect(widget->mapTo(amsler.page, QPoint(0, 0)), widget->size());
+}
+
+// On both pages: the grid side × side and on the page, every icon on the
+// page beside the grid or under it, never over it.
+void expectGridAndIconsOnThePage(int side, int panelTop, const std::vector<const AmslerPage*>& pages) {
+  for (const AmslerPage* amsler : pages) {
+    SCOPED_TRACE(amsler->panel->objectName().toStdString());
+    const QRect page = amsler->page->rect();
+    EXPECT_EQ(amsler->panel->y(), panelTop);
+    for (QWidget* picture : amsler->pictures) {
+      EXPECT_EQ(picture->size(), QSize(side, side));
+      EXPECT_TRUE(page.contains(inPage(picture, *amsler))) << picture->objectName().toStdString();
+    }
+    const QRect grid = inPage(amsler->pictures[0], *amsler);
+    for (QWidget* icon : amsler->icons) {
+      const QRect at = inPage(icon, *amsler);
+      EXPECT_EQ(at.size(), QSize(64, 64));
+      EXPECT_TRUE(page.contains(at)) << icon->objectName().toStdString();
+      EXPECT_FALSE(at.intersects(grid)) << icon->objectName().toStdString();
+      // Nothing of the panel hides it: the strip holds it whole.
+      EXPECT_TRUE(amsler->panel->rect().contains(QRect(icon->mapTo(amsler->panel, QPoint(0, 0)), icon->size())));
+    }
+  }
+}
+
+TEST_F(AmslerLayout, GridWholeAndIconsOnTheDensePage) {
+  // 1920 px across 550 mm, 3840 px across 597 and 550 mm, on the 728-px page;
+  // the panel's top: as designed, raised for the icon row, and the grid's
+  // where the icons stand beside it.
+  struct Case {
+    const char* ratio;
+    int side, panelTop;
+  } cases[] = {{"3.49090909957886", 349, 40}, {"6.4321608543396", 643, 21}, {"6.98181819915771", 698, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    start(savedScreenFile(2500, c.ratio));
+    ASSERT_EQ(window->amsler().grid().page->height(), 728);
+    expectGridAndIconsOnThePage(c.side, c.panelTop, {&window->amsler().grid(), &window->amsler().scotoma()});
+  }
+}
+
+TEST_F(AmslerLayout, ResizingKeepsTheRule) {
+  start(savedScreenFile(2500, "6.98181819915771"));
+  const std::vector<const AmslerPage*> pages = {&window->amsler().grid(), &window->amsler().scotoma()};
+  // A 828-px page holds the whole 762-px panel at its top of 40, the icons
+  // in their row under the grid; back on the 728-px page they stand beside it.
+  ASSERT_TRUE(resizeShownWindow(*window, 1280, 900));
+  expectGridAndIconsOnThePage(698, 40, pages);
+  for (const AmslerPage* amsler : pages) EXPECT_EQ(amsler->iconStrip->geometry(), QRect(0, 698, 698, 64));
+  ASSERT_TRUE(resizeShownWindow(*window, 1280, 800));
+  expectGridAndIconsOnThePage(698, 30, pages);
+}
+
+TEST_F(AmslerLayout, IconsBesideTheGridAnswerClicks) {
+  start(savedScreenFile(2500, "6.98181819915771"));
+  showWindow();
+  const struct {
+    int page;
+    const AmslerPage* amsler;
+    std::size_t icon;
+  } cases[] = {{24, &window->amsler().grid(), 5}, {25, &window->amsler().scotoma(), 2}};
+  for (const auto& c : cases) {
+    openPage(c.page);
+    clickAt(c.amsler->icons[c.icon]);
+    for (std::size_t i = 0; i < c.amsler->pictures.size(); ++i)
+      EXPECT_EQ(c.amsler->pictures[i]->isVisibleTo(c.amsler->panel), i == c.icon) << c.page << " picture " << i;
+  }
+}
+
 TEST_F(Layout, ResizeMovesGridsAndAmslerButNotDuochrome) {
   start(savedScreenFile());
   const QRect duo = window->duochrome().line(0)->geometry();

@@ -6,6 +6,7 @@
 //   until-not LIMIT X Y RRGGBB   the point no longer shows it, then settle
 //   changed LIMIT                unlike the last shot, then settle
 //   painted LIMIT X Y W H        more than one colour in the rectangle, then settle
+//   plain LIMIT X Y W H          one colour only in the rectangle, then settle
 //   shot PATH                    the last screenshot as a PNG
 // A screenshot here takes milliseconds where ImageMagick's takes a large
 // part of a second, and a crowded machine makes that many seconds.
@@ -142,11 +143,15 @@ std::string answer(Watch& watch, const std::string& line) {
     if (!(in >> x >> y >> colour)) return "no point and colour in: " + line;
     return watch.untilPoint(limit, x, y, colour, command == "until");
   }
-  if (command == "painted") {
+  if (command == "painted" || command == "plain") {
     int x = 0, y = 0, w = 0, h = 0;
     if (!(in >> x >> y >> w >> h)) return "no rectangle in: " + line;
+    const bool painted = command == "painted";
     return watch.until(
-        limit, [&](const QImage& now) { return manyColours(now, QRect(x, y, w, h)); }, [](const QImage&) { return std::string("the window is blank"); });
+        limit, [&](const QImage& now) { return manyColours(now, QRect(x, y, w, h)) == painted; },
+        [painted](const QImage&) {
+          return std::string(painted ? "the window is blank" : "the rectangle still shows more than one colour");
+        });
   }
   return "unknown command: " + line;
 }
