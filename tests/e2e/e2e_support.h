@@ -46,3 +46,17 @@ void expectLineShown(const QString& shotPath, const ExampleLine& line);
 // The step that clicks in the middle of a control of the configuration
 // page's screen group, given at its design place and size in the group.
 QString clickInScreenGroup(int left, int top, int width, int height);
+
+// The clicks into the screen group's controls that a calibration needs.
+struct ScreenGroupClicks {
+  QString sizeH = clickInScreenGroup(328, 34, 80, 25);
+  QString sizeV = clickInScreenGroup(328, 71, 80, 25);
+  QString distance = clickInScreenGroup(904, 48, 80, 25);
+  QString calculate = clickInScreenGroup(568, 32, 64, 65);
+  QString save = clickInScreenGroup(1160, 72, 64, 64);
+};
+
+// The steps that empty a focused edit of up to six characters from its
+// end (Ctrl+A would open the help page like A).
+inline const QStringList kEmptyEdit = {"key:End",       "key:BackSpace", "key:BackSpace", "key:BackSpace",
+                                       "key:BackSpace", "key:BackSpace", "key:BackSpace"};

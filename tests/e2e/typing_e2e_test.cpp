@@ -31,28 +31,22 @@ QStringList mainRow(const QString& digits) {
 
 TEST_F(TypingEndToEnd, ACalibrationTypedOnTheMainRowIsSavedAsTyped) {
   QDir().mkpath(shots());
-  const QString sizeH = clickInScreenGroup(328, 34, 80, 25);
-  const QString sizeV = clickInScreenGroup(328, 71, 80, 25);
-  const QString distance = clickInScreenGroup(904, 48, 80, 25);
-  const QString calculate = clickInScreenGroup(568, 32, 64, 65);
-  const QString save = clickInScreenGroup(1160, 72, 64, 64);
-  // The first-run texts are emptied from their end.
-  const QStringList empty = {"key:End", "key:BackSpace", "key:BackSpace", "key:BackSpace", "key:BackSpace",
-                             "key:BackSpace", "key:BackSpace"};
+  const ScreenGroupClicks at;
   // The width: each digit opens its line page, the last one line 0.7; D, a
   // letter the digits-only edit does not take, shows the configuration page
   // again, the edit focused.
-  QStringList steps = {"key:d", untilIndicatorOf(3), sizeH};
-  steps << empty << mainRow("597") << untilIndicatorOf(digitPage(7)) << "shot:line07";
+  QStringList steps = {"key:d", untilIndicatorOf(3), at.sizeH};
+  steps << kEmptyEdit << mainRow("597") << untilIndicatorOf(digitPage(7)) << "shot:line07";
   steps << "key:d" << untilIndicatorOf(3) << "shot:width";
   // The height the same way.
-  steps << sizeV << empty << mainRow("336") << untilIndicatorOf(digitPage(6)) << "key:d" << untilIndicatorOf(3);
+  steps << at.sizeV << kEmptyEdit << mainRow("336") << untilIndicatorOf(digitPage(6)) << "key:d"
+        << untilIndicatorOf(3);
   // The distance edit takes any text, so a D there would join the number:
   // Esc first, which it does not take, ends its hold on the home page.
-  steps << distance << empty << mainRow("4000") << untilIndicatorOf(digitPage(0)) << "key:Escape"
+  steps << at.distance << kEmptyEdit << mainRow("4000") << untilIndicatorOf(digitPage(0)) << "key:Escape"
         << untilIndicatorOf(0) << "key:d" << untilIndicatorOf(3) << "shot:typed";
   // Calculated on the 1920 × 1080 screen of the run, saved, and line 0.9 shown.
-  steps << calculate << save << "key:9" << untilIndicatorOf(digitPage(9)) << "shot:saved";
+  steps << at.calculate << at.save << "key:9" << untilIndicatorOf(digitPage(9)) << "shot:saved";
   const Session first = play(dir.path(), shots(), steps);
   ASSERT_TRUE(first.finished && first.output.contains(QStringLiteral("DONE"))) << first.output.toStdString();
 

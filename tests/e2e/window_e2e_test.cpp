@@ -75,26 +75,19 @@ QStringList keypad(const QString& digits) {
 
 TEST_F(EndToEnd, CalibrationSavedSizesTheChartNowAndAtTheNextStart) {
   QDir().mkpath(shots());
-  const QString sizeH = clickInScreenGroup(328, 34, 80, 25);
-  const QString sizeV = clickInScreenGroup(328, 71, 80, 25);
-  const QString distance = clickInScreenGroup(904, 48, 80, 25);
-  const QString calculate = clickInScreenGroup(568, 32, 64, 65);
-  const QString save = clickInScreenGroup(1160, 72, 64, 64);
+  const ScreenGroupClicks at;
   // Line 11, then up to the configuration page; an empty width first, whose
   // warning must leave the focus in the edit; then 400 × 225 mm at 3000 mm.
   // The warning that counts waits for the timer's first tick, which would
   // hide it at once: a first warning is shown until a tick hides it, and
   // the timer, then stopped, starts a full period with the second.
-  // Ctrl+A would open the help page like A: an edit is emptied from its end.
-  const QStringList empty = {"key:End", "key:BackSpace", "key:BackSpace", "key:BackSpace", "key:BackSpace",
-                             "key:BackSpace", "key:BackSpace"};
   const QPoint popupCorner(640 + 160, 400 + 100);
   const QColor popup(255, 255, 220);
-  QStringList steps = {"key:1", "key:Up", "key:Num_Lock", sizeH};
-  steps << empty << calculate << untilPixel(popupCorner, popup) << untilPixel(popupCorner, popup, false);
-  steps << calculate << untilPixel(popupCorner, popup) << "shot:warning";
-  steps << keypad("400") << sizeV << empty << keypad("225") << calculate << distance << empty << keypad("3000")
-        << save << "key:Escape" << "key:9" << untilIndicatorOf(6) << "shot:saved";
+  QStringList steps = {"key:1", "key:Up", "key:Num_Lock", at.sizeH};
+  steps << kEmptyEdit << at.calculate << untilPixel(popupCorner, popup) << untilPixel(popupCorner, popup, false);
+  steps << at.calculate << untilPixel(popupCorner, popup) << "shot:warning";
+  steps << keypad("400") << at.sizeV << kEmptyEdit << keypad("225") << at.calculate << at.distance << kEmptyEdit
+        << keypad("3000") << at.save << "key:Escape" << "key:9" << untilIndicatorOf(6) << "shot:saved";
   const Session first = play(dir.path(), shots(), steps);
   ASSERT_TRUE(first.finished && first.output.contains(QStringLiteral("DONE"))) << first.output.toStdString();
 

@@ -232,7 +232,7 @@ TEST_F(WindowTest, CloseBoxClosesAtOnceAndWritesNothing) {
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
-// Part 1.101: the direct children of the pages take no focus, so a page
+// The direct children of the pages take no focus, so a page
 // change made by the program never hands the focus to the new page (which
 // would enter it): a focused control keeps its focus instead.
 TEST_F(WindowTest, NoDirectChildOfAPageTakesTheFocus) {
