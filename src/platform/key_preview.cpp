@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/focus_hold.h"
 
@@ -26,6 +27,9 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   // lets the release go on to the window would make the window act again.
   if (!watched->isWidgetType()) {
     last_ = nullptr;
+    // A release still waiting is handled before the window picks the widget
+    // that this event goes to, as if it had not waited.
+    if (waiting_ && watched == window_->windowHandle()) settle(true);
     return false;
   }
   auto* widget = static_cast<QWidget*>(watched);
