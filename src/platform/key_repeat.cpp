@@ -9,11 +9,18 @@
 #include <cstring>
 #include <xcb/xcb.h>
 
+namespace {
+
+// More releases than a held key makes in a minute and a half.
+constexpr std::size_t kDecidedKept = 4096;
+
+}  // namespace
+
 void RepeatRule::decide(bool repeat) {
   if (open_.verdict != Verdict::Open) return;
   open_.verdict = repeat ? Verdict::Repeat : Verdict::Real;
-  decided_[next_] = open_;
-  next_ = (next_ + 1) % decided_.size();
+  decided_.push_back(open_);
+  if (decided_.size() > kDecidedKept) decided_.pop_front();
   open_ = {};
 }
 
@@ -34,8 +41,9 @@ void RepeatRule::messageReturned(uint32_t number) {
 
 RepeatRule::Verdict RepeatRule::verdict(uint32_t code, uint32_t time) const {
   if (open_.verdict == Verdict::Open && open_.code == code && open_.time == time) return Verdict::Open;
-  for (const Release& r : decided_)
-    if (r.verdict != Verdict::NotSeen && r.code == code && r.time == time) return r.verdict;
+  // The release asked about is most often among the last ones.
+  for (auto r = decided_.rbegin(); r != decided_.rend(); ++r)
+    if (r->code == code && r->time == time) return r->verdict;
   return Verdict::NotSeen;
 }
 

@@ -18,8 +18,8 @@
 // Elsewhere (Wayland, offscreen) the platform makes the repeats itself and
 // marks them.
 #include <QObject>
-#include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -52,10 +52,10 @@ class RepeatRule {
   void decide(bool repeat);
 
   Release open_;
-  // The releases decided last, enough for those still on their way to the
-  // key preview.
-  std::array<Release, 16> decided_{};
-  std::size_t next_ = 0;
+  // The releases decided last, newest at the back: a program kept busy may
+  // hand out its key events long after the server sent them, a held key's
+  // many repeats at once.
+  std::deque<Release> decided_;
   uint32_t messages_ = 0;
 };
 

@@ -79,22 +79,23 @@ TEST(RepeatRule, TellsARepeatFromARealRelease) {
   }
 }
 
-TEST(RepeatRule, RemembersTheReleasesStillOnTheirWay) {
-  // Twenty repeats of a held key, then its release: each repeat's release
-  // may reach the key preview after the server has gone on; the last ones
-  // are still known.
+TEST(RepeatRule, RemembersEveryReleaseStillOnItsWay) {
+  // A key held for ten seconds while the program was kept busy: Qt hands
+  // out the 235 repeats after the server has sent them all, and its
+  // release; each is still known for what it is.
   RepeatRule rule;
   rule.press(kRight, 1000);
   uint32_t time = 1660;
-  for (int i = 0; i < 20; ++i, time += 40) {
+  for (int i = 0; i < 235; ++i, time += 40) {
     rule.release(kRight, time);
     rule.press(kRight, time);
   }
-  const uint32_t message = rule.release(kRight, 2500);
-  for (uint32_t t = time - 40 * 8; t < time; t += 40) EXPECT_EQ(rule.verdict(kRight, t), Verdict::Repeat) << t;
-  EXPECT_EQ(rule.verdict(kRight, 2500), Verdict::Open);
+  const uint32_t message = rule.release(kRight, 11100);
+  for (uint32_t t = 1660; t < time; t += 40)
+    EXPECT_EQ(static_cast<int>(rule.verdict(kRight, t)), static_cast<int>(Verdict::Repeat)) << t;
+  EXPECT_EQ(static_cast<int>(rule.verdict(kRight, 11100)), static_cast<int>(Verdict::Open));
   rule.messageReturned(message);
-  EXPECT_EQ(rule.verdict(kRight, 2500), Verdict::Real);
+  EXPECT_EQ(static_cast<int>(rule.verdict(kRight, 11100)), static_cast<int>(Verdict::Real));
 }
 
 }  // namespace
