@@ -39,11 +39,15 @@ void RepeatRule::messageReturned(uint32_t number) {
   if (open_.message == number) decide(false);
 }
 
-RepeatRule::Verdict RepeatRule::verdict(uint32_t code, uint32_t time) const {
+RepeatRule::Verdict RepeatRule::take(uint32_t code, uint32_t time) {
+  for (Release& r : decided_) {
+    if (r.taken || r.code != code || r.time != time) continue;
+    r.taken = true;
+    const Verdict verdict = r.verdict;
+    while (!decided_.empty() && decided_.front().taken) decided_.pop_front();
+    return verdict;
+  }
   if (open_.verdict == Verdict::Open && open_.code == code && open_.time == time) return Verdict::Open;
-  // The release asked about is most often among the last ones.
-  for (auto r = decided_.rbegin(); r != decided_.rend(); ++r)
-    if (r->code == code && r->time == time) return r->verdict;
   return Verdict::NotSeen;
 }
 
@@ -133,11 +137,13 @@ RepeatWatch::~RepeatWatch() {
   if (server_ && qGuiApp) qGuiApp->removeNativeEventFilter(server_.get());
 }
 
-RepeatRule::Verdict RepeatWatch::verdict(const QKeyEvent& release) const {
+RepeatRule::Verdict RepeatWatch::verdict(const QKeyEvent& release) {
+  // Taken even for a release that the platform marked, to keep step with the
+  // server.
+  const RepeatRule::Verdict seen =
+      server_ ? server_->rule.take(release.nativeScanCode(), static_cast<uint32_t>(release.timestamp()))
+              : RepeatRule::Verdict::NotSeen;
   // The platform marks a repeat only once it has seen the press behind it.
   if (release.isAutoRepeat()) return RepeatRule::Verdict::Repeat;
-  if (!server_) return RepeatRule::Verdict::Real;
-  const RepeatRule::Verdict verdict =
-      server_->rule.verdict(release.nativeScanCode(), static_cast<uint32_t>(release.timestamp()));
-  return verdict == RepeatRule::Verdict::NotSeen ? RepeatRule::Verdict::Real : verdict;
+  return seen == RepeatRule::Verdict::NotSeen ? RepeatRule::Verdict::Real : seen;
 }

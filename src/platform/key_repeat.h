@@ -39,14 +39,18 @@ class RepeatRule {
   // Returns the number of the message to send after this release.
   uint32_t release(uint32_t code, uint32_t time);
   void messageReturned(uint32_t number);
-  // What the release of `code` at `time` is, once decided: Open while the
-  // server has not told yet, NotSeen for a release it never sent.
-  Verdict verdict(uint32_t code, uint32_t time) const;
+  // What the release of `code` at `time` is: Open while the server has not
+  // told yet, NotSeen for a release it never sent. A key let go in the
+  // millisecond of its last repeat has two releases of one key and time: the
+  // first one not yet taken answers, and a decided one is taken once asked,
+  // so ask once for each release that Qt hands out, in its order.
+  Verdict take(uint32_t code, uint32_t time);
 
  private:
   struct Release {
     uint32_t code = 0, time = 0, message = 0;
     Verdict verdict = Verdict::NotSeen;
+    bool taken = false;
   };
   // Decides the open release, if any.
   void decide(bool repeat);
@@ -70,8 +74,9 @@ class RepeatWatch : public QObject {
   ~RepeatWatch() override;
 
   // What `release` is: a repeat, the key's real release, or, while the
-  // server has not told yet, open.
-  RepeatRule::Verdict verdict(const QKeyEvent& release) const;
+  // server has not told yet, open. Asked once for each release as it comes,
+  // and again for one left open until it is decided.
+  RepeatRule::Verdict verdict(const QKeyEvent& release);
 
  private:
   class ServerEvents;

@@ -65,6 +65,11 @@ TEST(RepeatRule, TellsARepeatFromARealRelease) {
        {{'r', kRight, 1660}, {'p', kRight, 1650}},
        {{kRight, 1660, Verdict::Real}}},
       {"a release the server never sent", {{'r', kRight, 1660}}, {{kRight, 1661, Verdict::NotSeen}}},
+      // Qt hands out the releases in the server's order, and each is asked
+      // about once: the repeat first, then the key's real release.
+      {"let go in the millisecond of its last repeat",
+       {{'r', kRight, 1660}, {'p', kRight, 1660}, {'r', kRight, 1660}, {'m', 0, 2}},
+       {{kRight, 1660, Verdict::Repeat}, {kRight, 1660, Verdict::Real}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,8 +80,18 @@ TEST(RepeatRule, TellsARepeatFromARealRelease) {
       if (e.kind == 'm') rule.messageReturned(e.time);
     }
     for (const Expected& x : c.expected)
-      EXPECT_EQ(static_cast<int>(rule.verdict(x.code, x.time)), static_cast<int>(x.verdict)) << x.code << " at " << x.time;
+      EXPECT_EQ(static_cast<int>(rule.take(x.code, x.time)), static_cast<int>(x.verdict)) << x.code << " at " << x.time;
   }
+}
+
+TEST(RepeatRule, AReleaseLeftOpenIsToldLater) {
+  RepeatRule rule;
+  const uint32_t message = rule.release(kRight, 1660);
+  EXPECT_EQ(static_cast<int>(rule.take(kRight, 1660)), static_cast<int>(Verdict::Open));
+  rule.messageReturned(message);
+  EXPECT_EQ(static_cast<int>(rule.take(kRight, 1660)), static_cast<int>(Verdict::Real));
+  // Taken: the server sent no other release of that key and time.
+  EXPECT_EQ(static_cast<int>(rule.take(kRight, 1660)), static_cast<int>(Verdict::NotSeen));
 }
 
 TEST(RepeatRule, RemembersEveryReleaseStillOnItsWay) {
@@ -92,10 +107,10 @@ TEST(RepeatRule, RemembersEveryReleaseStillOnItsWay) {
   }
   const uint32_t message = rule.release(kRight, 11100);
   for (uint32_t t = 1660; t < time; t += 40)
-    EXPECT_EQ(static_cast<int>(rule.verdict(kRight, t)), static_cast<int>(Verdict::Repeat)) << t;
-  EXPECT_EQ(static_cast<int>(rule.verdict(kRight, 11100)), static_cast<int>(Verdict::Open));
+    EXPECT_EQ(static_cast<int>(rule.take(kRight, t)), static_cast<int>(Verdict::Repeat)) << t;
+  EXPECT_EQ(static_cast<int>(rule.take(kRight, 11100)), static_cast<int>(Verdict::Open));
   rule.messageReturned(message);
-  EXPECT_EQ(static_cast<int>(rule.verdict(kRight, 11100)), static_cast<int>(Verdict::Real));
+  EXPECT_EQ(static_cast<int>(rule.take(kRight, 11100)), static_cast<int>(Verdict::Real));
 }
 
 }  // namespace
