@@ -13,17 +13,18 @@
 
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include "alternating_configurations.h"
 #include "refusals.h"
-#include "syscall_kill.h"
+#include "syscall_filter.h"
 #include "config/configuration.h"
 #include "config/ini_file.h"
 #include "ini_failure_print.h"
+#include "ini_saves.h"
 #include "number_formats.h"
 #include "test_support.h"
 
@@ -32,13 +33,6 @@ namespace {
 using Kind = IniFailure::Kind;
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
-
-// One write and its save, as each save button does.
-std::optional<IniFailure> writeAndSave(const QString& path, int32_t value) {
-  IniFile ini(path);
-  ini.writeInteger("Idioma", "GLO_Idioma_Activo", value);
-  return ini.save();
-}
 
 QStringList filesBeside(const ScopedWorkingDirectory& dir) { return entriesBesideTheConfiguration(dir.path()); }
 
@@ -305,44 +299,6 @@ TEST(IniFileOdd, NothingButARegularTextFileIsReadOrReplaced) {
   }
 }
 
-// The screen, optotype and language saves; each writes 330 bytes over kSavedFile.
-struct SaveCase {
-  const char* name;
-  std::function<void(IniFile&)> put;
-};
-
-const SaveCase kSaves[] = {
-    {"screen save", [](IniFile& ini) { putScreenData(ini, alternatingConfigurations()[1], kPoint); }},
-    {"optotype save", [](IniFile& ini) { putOptotypeDefault(ini, 6); }},
-    {"language save", [](IniFile& ini) { putLanguage(ini, 3); }},
-};
-
-const QByteArray kSavedFile =
-    QByteArray(kSavedScreenSections[0]) +
-    "[Configuracion]\n"
-    "GLO_Primera_Vez=1\n"
-    "[Optotipos]\n"
-    "GLO_OPT_Optotipo_Defecto=1\n"
-    "GLO_OPT_EscalaPorDefecto=1\n"
-    "[Idioma]\n"
-    "GLO_Idioma_Activo=2\n";
-
-// What a save that must fail did, also as the exit code of a child.
-constexpr int kRefusedAsExpected = 0;
-constexpr int kReportedSaved = 1;
-constexpr int kOtherReason = 2;
-
-// The save must fail with `reason`.
-int saveExpectingFailure(const SaveCase& save, const IniFailure& reason) {
-  IniFile ini(kConfigFileName);
-  save.put(ini);
-  const std::optional<IniFailure> got = ini.save();
-  if (!got) return kReportedSaved;
-  if (*got == reason) return kRefusedAsExpected;
-  std::fprintf(stderr, "the save failed for another reason: %s\n", describe(*got).c_str());
-  return kOtherReason;
-}
-
 TEST(IniFileFullDisk, NoSaveReportsSuccessAndTheFileStaysWhole) {
   ASSERT_EQ(kSavedFile.size(), 330);
   for (const SaveCase& save : kSaves) {
@@ -559,26 +515,44 @@ TEST(IniFileOwner, AFileWithNoWriteBitIsNeverReplacedNotEvenByRoot) {
   }
 }
 
+// Core files written into the working folder, as on many machines, while
+// it lives: the soft limit raised as far as the hard one lets it.
+class CoreDumpsOn {
+ public:
+  CoreDumpsOn() {
+    getrlimit(RLIMIT_CORE, &previous_);
+    rlimit on = previous_;
+    on.rlim_cur = on.rlim_max;
+    setrlimit(RLIMIT_CORE, &on);
+  }
+  ~CoreDumpsOn() { setrlimit(RLIMIT_CORE, &previous_); }
+  CoreDumpsOn(const CoreDumpsOn&) = delete;
+  CoreDumpsOn& operator=(const CoreDumpsOn&) = delete;
+
+ private:
+  rlimit previous_{};
+};
+
 TEST(IniFileOwner, TheTemporaryFileIsNeverMoreOpenThanTheFile) {
   // The save is killed at an exact point, and the temporary file it leaves
   // is looked at: made private, it has the file's owner, group and mode
-  // before the first byte of the text goes in.
+  // before the first byte of the text goes in. Core files are on: the kill
+  // leaves none beside it.
   ASSERT_EQ(geteuid(), 0u) << "a file of another user can only be made as root";
   const ChildUser nobody = unprivilegedUser();
   struct Case {
     const char* name;
-    long call;
-    int argument;  // -1: any call
-    unsigned long value;
+    SystemCall call;
     off_t size;        // of the temporary left
     uid_t uid;         // its owner
     mode_t mode;       // its mode
   };
   const Case cases[] = {
       // The text is 330 bytes, written at once.
-      {"killed as the text is written", SYS_write, 2, 330, 0, nobody.uid, 0640},
-      {"killed as the mode is given", SYS_fchmod, -1, 0, 0, nobody.uid, 0600},
+      {"killed as the text is written", {SYS_write, 2, 330}, 0, nobody.uid, 0640},
+      {"killed as the mode is given", {SYS_fchmod}, 0, nobody.uid, 0600},
   };
+  const CoreDumpsOn cores;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScopedWorkingDirectory dir;
@@ -586,13 +560,13 @@ TEST(IniFileOwner, TheTemporaryFileIsNeverMoreOpenThanTheFile) {
     const QByteArray path = encoded(dir.filePath(kConfigFileName));
     ASSERT_EQ(chown(path.constData(), nobody.uid, nobody.gid), 0);
     ASSERT_EQ(chmod(path.constData(), 0640), 0);
-    EXPECT_EQ(runInChild([&] {
-                IniFile ini(kConfigFileName);
-                kSaves[2].put(ini);
-                if (!dieAtSystemCall(c.call, c.argument, c.value)) return 1;
-                (void)ini.save();
-                return 2;
-              }),
+    EXPECT_EQ(runUnderSystemCallRules({{c.call}},
+                                      [&] {
+                                        IniFile ini(kConfigFileName);
+                                        kSaves[2].put(ini);
+                                        (void)ini.save();
+                                        return 2;
+                                      }),
               diedAtSystemCall());
     EXPECT_EQ(dir.readFile(kConfigFileName), kSavedFile);
     const QStringList left = filesBeside(dir);
