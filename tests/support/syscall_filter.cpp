@@ -114,9 +114,10 @@ int runUnderSystemCallRules(const std::vector<SystemCallRule>& rules, const std:
   return runInChild([&] {
     dumpNoCore();
     Filter filter;
-    for (const SystemCallRule& rule : rules)
-      filter.pick(rule.call, rule.error == 0 ? SECCOMP_RET_KILL_PROCESS
-                                             : SECCOMP_RET_ERRNO | (static_cast<unsigned>(rule.error) & SECCOMP_RET_DATA));
+    for (const SystemCallRule& rule : rules) {
+      const unsigned fail = SECCOMP_RET_ERRNO | (static_cast<unsigned>(rule.error) & SECCOMP_RET_DATA);
+      filter.pick(rule.call, rule.error == 0 ? SECCOMP_RET_KILL_PROCESS : fail);
+    }
     if (filter.install() != 0) return kFilterRefused;
     return body();
   });
