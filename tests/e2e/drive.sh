@@ -39,6 +39,7 @@ readonly kStartLimit=60 kStepLimit=10
 
 fail() {
   echo "FAILED: $*"
+  kill -0 "$xserver" 2>/dev/null || echo "(the X server had ended)"
   exit 1
 }
 
@@ -48,7 +49,9 @@ cleanup() {
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   fi
+  # Waited for, so that the next run's server does not start beside it.
   kill "$xserver" 2>/dev/null
+  wait "$xserver" 2>/dev/null
   rm -f "$display"
 }
 
