@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "config/configuration.h"
 #include "e2e_support.h"
@@ -129,8 +130,13 @@ class NavigationEndToEnd : public ::testing::Test {
 };
 
 TEST_F(NavigationEndToEnd, EveryBarButtonOpensItsPage) {
+  // The home page shows at start, so its button comes last: each click
+  // lights an indicator that was not lit before it.
+  std::vector<int> order;
+  for (int n = 2; n <= 26; ++n) order.push_back(n);
+  order.push_back(1);
   QStringList steps;
-  for (int n = 1; n <= 26; ++n) {
+  for (const int n : order) {
     // The bar: its container centred in the footer, under the 736-px page control.
     const QPoint button(340 + kButtonLefts[n - 1] + 11, 736 + 15 + 12);
     steps << QStringLiteral("click:%1,%2").arg(button.x()).arg(button.y()) << untilIndicatorOf(n - 1)
