@@ -58,9 +58,12 @@ cleanup() {
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended"; }
 
 # The server picks a free display itself and names it once it takes
-# clients: xvfb-run -a races for one beside other runs of these tests.
+# clients: xvfb-run -a races for one beside other runs of these tests. It
+# never resets: by default it does when its last client leaves, and an
+# xdotool that looks for the window before the program has connected is
+# such a client; the program's connection, made during the reset, fails.
 display=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$display" 2>/dev/null &
 xserver=$!
 trap cleanup EXIT
 limit=$((SECONDS + kStartLimit))
