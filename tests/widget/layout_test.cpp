@@ -1,5 +1,6 @@
 // The line pages, the duochrome page and the Amsler pages as laid out at
 // start from a prepared configuration file.
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -217,6 +218,45 @@ TEST_F(AmslerLayout, ResizingKeepsTheRule) {
   for (const AmslerPage* amsler : pages) EXPECT_EQ(amsler->iconStrip->geometry(), QRect(0, 698, 698, 64));
   ASSERT_TRUE(resizeShownWindow(*window, 1280, 800));
   expectGridAndIconsOnThePage(698, 30, pages);
+}
+
+// The lines of a grid picture that show on its page: ink runs down its
+// first column of squares, where no upright line and no dot lie, from the
+// grid's top to its bottom or the page's.
+int horizontalLinesShown(const AmslerPage& amsler) {
+  const QImage image = amsler.page->grab().toImage();
+  const QRect grid = inPage(amsler.pictures[0], amsler).intersected(image.rect());
+  const int x = grid.left() + grid.width() / 40;
+  int lines = 0;
+  bool inInk = false;
+  for (int y = grid.top(); y <= grid.bottom(); ++y) {
+    const bool ink = isInk(image.pixel(x, y));
+    if (ink && !inInk) ++lines;
+    inInk = ink;
+  }
+  return lines;
+}
+
+TEST_F(AmslerLayout, AWindowMadeLargeEnoughShowsTheDenseGridWhole) {
+  // 9 px/mm: the 900-px grid, icons beside it, cut by the 728-px page after
+  // 17 of its 21 lines; a 2400 × 1400 window gives a 2392 × 1328 page that
+  // holds the 964-px panel at its top of 40, the icons under the grid.
+  start(savedScreenFile(2500, "9"));
+  const std::vector<const AmslerPage*> pages = {&window->amsler().grid(), &window->amsler().scotoma()};
+  ASSERT_TRUE(resizeShownWindow(*window, 1280, 800));
+  for (const AmslerPage* amsler : pages) {
+    SCOPED_TRACE(amsler->panel->objectName().toStdString());
+    EXPECT_EQ(amsler->page->height(), 728);
+    EXPECT_EQ(horizontalLinesShown(*amsler), 17);
+  }
+  ASSERT_TRUE(resizeShownWindow(*window, 2400, 1400));
+  expectGridAndIconsOnThePage(900, 40, pages);
+  for (const AmslerPage* amsler : pages) {
+    SCOPED_TRACE(amsler->panel->objectName().toStdString());
+    EXPECT_EQ(amsler->page->size(), QSize(2392, 1328));
+    EXPECT_EQ(amsler->iconStrip->geometry(), QRect(0, 900, 900, 64));
+    EXPECT_EQ(horizontalLinesShown(*amsler), 21);
+  }
 }
 
 TEST_F(AmslerLayout, IconsBesideTheGridAnswerClicks) {
