@@ -38,19 +38,13 @@ class DrawnAnew : public ::testing::Test {
   ScopedWorkingDirectory dir;
 };
 
-// A window point as a click step.
-QString clickAt(const QPoint& inPage) {
-  const QPoint p = kPageOrigin - kWindowOrigin + inPage;
-  return QStringLiteral("click:%1,%2").arg(p.x()).arg(p.y());
-}
-
 TEST_F(DrawnAnew, ALanguageSwitchLeavesNoTraceOnTheConfigurationPage) {
   // The other-data group at 15, 384 of the page, its client area 2, 24 into
   // it: the list at 24, 16 with its first item's flag 20 px in, the save
   // button at 1160, 64 (64 × 64), the saved-data label at 736, 118 (338 × 15).
   const QPoint client(15 + 2, 384 + 24);
-  const QString firstItem = clickAt(client + QPoint(24 + 20, 16 + 20));
-  const QString activate = clickAt(client + QPoint(1160 + 32, 64 + 32));
+  const QString firstItem = clickInPage(client + QPoint(24 + 20, 16 + 20));
+  const QString activate = clickInPage(client + QPoint(1160 + 32, 64 + 32));
   const QPoint saved = kPageOrigin + client + QPoint(736, 118);
   const QString savedCleared = QStringLiteral("plain:%1,%2,338,15").arg(saved.x()).arg(saved.y());
   // Spanish shows at start; each language in turn, Spanish last. The list
