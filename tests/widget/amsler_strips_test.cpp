@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,8 @@ constexpr Density kDensities[] = {{"At3_49", "3.49090909957886", -1},
                                   {"At6_98", "6.98181819915771", -1},
                                   {"At9", "9", 1089},
                                   {"At11", "11", 1189}};
+
+void PrintTo(const Density& density, std::ostream* out) { *out << density.ratio << " px/mm"; }
 
 struct Strip {
   int left, width;
@@ -60,22 +63,26 @@ int iconAt(const Density& density, int iconCount, QPoint point) {
   return icon < iconCount && point.y() % 67 < 64 ? icon : -1;
 }
 
-// Columns every 24 px and the strip's last, rows every 48 px and the page's
-// last, and the edges of the icons and the gaps between them.
+// Columns every 24 px and the strip's last across rows every 48 px and the
+// page's last; and where the icons stand on the strip, the edges of each
+// icon and the gaps between them.
 std::vector<QPoint> pointsAcross(const Strip& strip, const Density& density, int iconCount) {
-  std::vector<int> xs, ys;
+  const auto onStrip = [&](int x) { return x >= strip.left && x < strip.left + strip.width; };
+  std::vector<QPoint> points;
+  std::vector<int> xs;
   for (int x = strip.left; x < strip.left + strip.width; x += 24) xs.push_back(x);
   xs.push_back(strip.left + strip.width - 1);
-  for (int x : {density.iconColumnLeft - 1, density.iconColumnLeft, density.iconColumnLeft + 63,
-                density.iconColumnLeft + 64})
-    if (density.iconColumnLeft >= 0 && x >= strip.left && x < strip.left + strip.width) xs.push_back(x);
-  for (int y = 0; y < kPageHeight; y += 48) ys.push_back(y);
-  ys.push_back(kPageHeight - 1);
-  for (int i = 0; i < iconCount; ++i)
-    for (int y : {67 * i - 2, 67 * i, 67 * i + 63}) ys.push_back(std::max(y, 0));
-  std::vector<QPoint> points;
-  for (int x : xs)
-    for (int y : ys) points.emplace_back(x, y);
+  for (int x : xs) {
+    for (int y = 0; y < kPageHeight; y += 48) points.emplace_back(x, y);
+    points.emplace_back(x, kPageHeight - 1);
+  }
+  if (density.iconColumnLeft < 0) return points;
+  const int column = density.iconColumnLeft;
+  for (int x : {column - 1, column, column + 32, column + 63, column + 64}) {
+    if (!onStrip(x)) continue;
+    for (int i = 0; i < iconCount; ++i)
+      for (int y : {67 * i - 2, 67 * i, 67 * i + 63, 67 * i + 64}) points.emplace_back(x, std::max(y, 0));
+  }
   return points;
 }
 

@@ -249,6 +249,15 @@ TEST_F(AmslerLayout, AWindowMadeLargeEnoughShowsTheDenseGridWhole) {
     EXPECT_EQ(amsler->page->height(), 728);
     EXPECT_EQ(horizontalLinesShown(*amsler), 17);
   }
+  // 72 px taller than the grid, the window's page is the grid's height: the
+  // grid whole at the page's top, the icons beside it.
+  ASSERT_TRUE(resizeShownWindow(*window, 1280, 972));
+  expectGridAndIconsOnThePage(900, 0, pages);
+  for (const AmslerPage* amsler : pages) {
+    SCOPED_TRACE(amsler->panel->objectName().toStdString());
+    EXPECT_EQ(amsler->page->height(), 900);
+    EXPECT_EQ(horizontalLinesShown(*amsler), 21);
+  }
   ASSERT_TRUE(resizeShownWindow(*window, 2400, 1400));
   expectGridAndIconsOnThePage(900, 40, pages);
   for (const AmslerPage* amsler : pages) {
