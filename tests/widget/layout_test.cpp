@@ -238,33 +238,33 @@ int horizontalLinesShown(const AmslerPage& amsler) {
 }
 
 TEST_F(AmslerLayout, AWindowMadeLargeEnoughShowsTheDenseGridWhole) {
-  // 9 px/mm: the 900-px grid, icons beside it, cut by the 728-px page after
-  // 17 of its 21 lines; a 2400 × 1400 window gives a 2392 × 1328 page that
-  // holds the 964-px panel at its top of 40, the icons under the grid.
+  // 9 px/mm: the 900-px grid, icons beside it. The 728-px page of the window
+  // as it opens cuts it after 17 of its 21 lines; a window 72 px taller than
+  // the grid holds it at the page's top, the icons beside it; a 2400 × 1400
+  // window gives a page that holds the 964-px panel at its top of 40, the
+  // icons under the grid.
+  struct Case {
+    QSize window, page;
+    int lines;
+    int panelTop;  // where the grid and its icons are whole; -1 where not
+    bool iconsUnder;
+  } cases[] = {{{1280, 800}, {1272, 728}, 17, -1, false},
+               {{1280, 972}, {1272, 900}, 21, 0, false},
+               {{2400, 1400}, {2392, 1328}, 21, 40, true}};
   start(savedScreenFile(2500, "9"));
   const std::vector<const AmslerPage*> pages = {&window->amsler().grid(), &window->amsler().scotoma()};
-  ASSERT_TRUE(resizeShownWindow(*window, 1280, 800));
-  for (const AmslerPage* amsler : pages) {
-    SCOPED_TRACE(amsler->panel->objectName().toStdString());
-    EXPECT_EQ(amsler->page->height(), 728);
-    EXPECT_EQ(horizontalLinesShown(*amsler), 17);
-  }
-  // 72 px taller than the grid, the window's page is the grid's height: the
-  // grid whole at the page's top, the icons beside it.
-  ASSERT_TRUE(resizeShownWindow(*window, 1280, 972));
-  expectGridAndIconsOnThePage(900, 0, pages);
-  for (const AmslerPage* amsler : pages) {
-    SCOPED_TRACE(amsler->panel->objectName().toStdString());
-    EXPECT_EQ(amsler->page->height(), 900);
-    EXPECT_EQ(horizontalLinesShown(*amsler), 21);
-  }
-  ASSERT_TRUE(resizeShownWindow(*window, 2400, 1400));
-  expectGridAndIconsOnThePage(900, 40, pages);
-  for (const AmslerPage* amsler : pages) {
-    SCOPED_TRACE(amsler->panel->objectName().toStdString());
-    EXPECT_EQ(amsler->page->size(), QSize(2392, 1328));
-    EXPECT_EQ(amsler->iconStrip->geometry(), QRect(0, 900, 900, 64));
-    EXPECT_EQ(horizontalLinesShown(*amsler), 21);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window.height());
+    ASSERT_TRUE(resizeShownWindow(*window, c.window.width(), c.window.height()));
+    if (c.panelTop >= 0) expectGridAndIconsOnThePage(900, c.panelTop, pages);
+    for (const AmslerPage* amsler : pages) {
+      SCOPED_TRACE(amsler->panel->objectName().toStdString());
+      EXPECT_EQ(amsler->page->size(), c.page);
+      EXPECT_EQ(horizontalLinesShown(*amsler), c.lines);
+      if (c.iconsUnder) {
+        EXPECT_EQ(amsler->iconStrip->geometry(), QRect(0, 900, 900, 64));
+      }
+    }
   }
 }
 
