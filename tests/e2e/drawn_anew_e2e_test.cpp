@@ -38,20 +38,14 @@ class DrawnAnew : public ::testing::Test {
   ScopedWorkingDirectory dir;
 };
 
-// A window point as a click step.
-QString clickAt(const QPoint& inPage) {
-  const QPoint p = kPageOrigin - kWindowOrigin + inPage;
-  return QStringLiteral("click:%1,%2").arg(p.x()).arg(p.y());
-}
-
 TEST_F(DrawnAnew, ALanguageSwitchLeavesNoTraceOnTheConfigurationPage) {
   // The other-data group at 15, 384 of the page, its client area 2, 24 into
   // it: the list at 24, 16 (1192 × 40) with its first item's flag 20 px in,
   // the active language's name at 24, 64 with room to its right, the save
   // button at 1160, 64 (64 × 64), the saved-data label at 736, 118 (338 × 15).
   const QPoint client(15 + 2, 384 + 24);
-  const QString firstItem = clickAt(client + QPoint(24 + 20, 16 + 20));
-  const QString activate = clickAt(client + QPoint(1160 + 32, 64 + 32));
+  const QString firstItem = clickInPage(client + QPoint(24 + 20, 16 + 20));
+  const QString activate = clickInPage(client + QPoint(1160 + 32, 64 + 32));
   const QString listChanged = changedIn(QRect(kPageOrigin + client + QPoint(24, 16), QSize(1192, 40)));
   const QString nameChanged = changedIn(QRect(kPageOrigin + client + QPoint(24, 64), QSize(400, 40)));
   const QString savedCleared = plainIn(QRect(kPageOrigin + client + QPoint(736, 118), QSize(338, 15)));

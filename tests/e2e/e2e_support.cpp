@@ -75,6 +75,11 @@ void expectLineShown(const QString& shotPath, const ExampleLine& line) {
   expectIndicatorOfPage(screen, line.number + 3, shotPath.toStdString());
 }
 
+QString clickInPage(const QPoint& inPage) {
+  const QPoint p = kPageOrigin - kWindowOrigin + inPage;
+  return QStringLiteral("click:%1,%2").arg(p.x()).arg(p.y());
+}
+
 QString clickInScreenGroup(int left, int top, int width, int height) {
   // The screen group's client area begins 15 + 2, 15 + 24 pixels into the page.
   const QPoint client = kPageOrigin - kWindowOrigin + QPoint(15 + 2, 15 + 24);

@@ -49,6 +49,9 @@ QString plainIn(const QRect& area);
 // screenshot at `shotPath`, and the line's page indicator alone lit.
 void expectLineShown(const QString& shotPath, const ExampleLine& line);
 
+// The step that clicks at a point of the page.
+QString clickInPage(const QPoint& inPage);
+
 // The step that clicks in the middle of a control of the configuration
 // page's screen group, given at its design place and size in the group.
 QString clickInScreenGroup(int left, int top, int width, int height);

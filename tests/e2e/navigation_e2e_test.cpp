@@ -172,4 +172,31 @@ TEST_F(NavigationEndToEnd, LetterKeysOpenTheirPages) {
   }
 }
 
+TEST_F(NavigationEndToEnd, OnADenseScreenTheAmslerStripsTakeTheirClicks) {
+  // 9 px/mm: the 900-px grid at 186 of the page, its panel 1034 px wide at
+  // 119 reaching over both strips (0..169 and 1094..1271), the icons in a
+  // column at 1089, the sixth, the red grid with diagonals, at 335..398.
+  dir.writeFile(kConfigFileName, savedScreenFile(2500, "9"));
+  const QStringList steps = {
+      "key:u", untilIndicatorOf(24), clickInPage({140, 300}), untilIndicatorOf(23), "shot:left_grid",
+      "key:u", untilIndicatorOf(24), clickInPage({1140, 500}), untilIndicatorOf(25), "shot:right_grid",
+      clickInPage({140, 300}), untilIndicatorOf(24), "shot:left_scotoma",
+      clickInPage({1121, 367}), "changed", "shot:icon",
+  };
+  const Session run = play(dir.path(), shots(), steps);
+  ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
+  const struct {
+    const char* shot;
+    int page;
+  } shown[] = {{"left_grid", 23}, {"right_grid", 25}, {"left_scotoma", 24}, {"icon", 24}};
+  for (const auto& s : shown) {
+    const QImage screen = shot(QString::fromLatin1(s.shot));
+    ASSERT_FALSE(screen.isNull()) << s.shot;
+    expectIndicatorOfPage(screen, s.page, s.shot);
+  }
+  // The icon picked its grid: black in the second square, where white was.
+  EXPECT_EQ(at(shot(QStringLiteral("left_scotoma")), 186 + 67, 22), QColor(Qt::white));
+  EXPECT_EQ(at(shot(QStringLiteral("icon")), 186 + 67, 22), QColor(Qt::black));
+}
+
 }  // namespace
