@@ -1,6 +1,7 @@
 #include "accessories/amsler_pages.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include "accessories/amsler_design.h"
 #include "accessories/amsler_placement.h"
@@ -15,10 +16,12 @@ namespace {
 constexpr int kDesignSide = 350;
 
 AmslerPage build(QWidget* page, const AmslerDesign& design) {
-  makeSideStrips(page, design.leftStrip, design.rightStrip);
+  const SideStrips strips = makeSideStrips(page, design.leftStrip, design.rightStrip);
 
   AmslerPage result;
   result.page = page;
+  result.leftStrip = strips.left;
+  result.rightStrip = strips.right;
   const QString name = QString::fromLatin1(design.panel);
   result.panel = makeControl<Panel>(page, name, 0, kAmslerPanelTop, 400,
                                     kDesignSide + kAmslerIconStripHeight);
@@ -44,6 +47,11 @@ AmslerPage build(QWidget* page, const AmslerDesign& design) {
     result.icons.push_back(icon);
     x += kAmslerIconStep;
   }
+  // The strips lie over the panel: where a grid too wide for the room
+  // between them reaches under a strip, the strip still takes the click.
+  // They draw nothing, so the grid shows through them.
+  strips.left->raise();
+  strips.right->raise();
   return result;
 }
 
@@ -79,6 +87,21 @@ void fit(const AmslerPage& page, const AmslerGeometry& g) {
   }
 }
 
+// Each strip of the page open where an icon stands on it; a strip with no
+// icon on it is whole again.
+void uncover(const AmslerPage& page) {
+  for (Panel* strip : {page.leftStrip, page.rightStrip}) {
+    const QRegion whole(strip->rect());
+    QRegion open = whole;
+    for (Picture* icon : page.icons)
+      open -= QRect(icon->mapTo(page.page, QPoint(0, 0)) - strip->pos(), icon->size());
+    if (open == whole)
+      strip->clearMask();
+    else
+      strip->setMask(open);
+  }
+}
+
 }  // namespace
 
 AmslerPages::AmslerPages(QWidget* gridPage, QWidget* scotomaPage)
@@ -93,6 +116,11 @@ void AmslerPages::layout(float pixelsPerMm) {
 void AmslerPages::fitToPages() {
   fit(grid_, geometry_);
   fit(scotoma_, geometry_);
+}
+
+void AmslerPages::uncoverIcons() {
+  uncover(grid_);
+  uncover(scotoma_);
 }
 
 void AmslerPages::registerHandlers(HandlerRegistry& registry, const PageRoutes& routes) {

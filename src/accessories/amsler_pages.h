@@ -14,6 +14,8 @@ struct PageRoutes;
 
 struct AmslerPage {
   QWidget* page = nullptr;
+  Panel* leftStrip = nullptr;
+  Panel* rightStrip = nullptr;
   Panel* panel = nullptr;
   std::vector<Picture*> pictures;
   Panel* iconStrip = nullptr;
@@ -31,6 +33,9 @@ class AmslerPages {
   // Each panel's top and shape, and its icons' places, for its page's
   // height as it now is; the panel is centred across its page afterwards.
   void fitToPages();
+  // Once the panels are centred: each side strip leaves to an icon that
+  // stands on it the part it covers, so the icon takes its own click there.
+  void uncoverIcons();
 
   // The two page handlers, which leave the picked pictures as they are, and
   // the icon handlers, each showing its own picture alone; a disabled icon

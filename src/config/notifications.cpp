@@ -30,7 +30,8 @@ void Notifications::showWarning(const QString& message) {
   Timer_Notificaciones.setEnabled(true);
 }
 
-void Notifications::showFailure(const QString& message) {
+void Notifications::showFailure(QLabel* label, const QString& message) {
+  label->clear();
   Timer_Notificaciones.setEnabled(false);
   showWarning(message);
 }

@@ -31,8 +31,9 @@ class Notifications {
   // click. Like a save's message, it ends with the period already running.
   void showWarning(const QString& message);
   // A save that failed: the warning with a full period of its own, so that it
-  // can be read whenever it comes.
-  void showFailure(const QString& message);
+  // can be read whenever it comes. The saved-data message of the save's own
+  // label goes, should an earlier save have left it on the screen.
+  void showFailure(QLabel* label, const QString& message);
 
   // Clears every saved-data label, hides the popup and stops the timer.
   void Timer_NotificacionesTimer();

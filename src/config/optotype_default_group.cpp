@@ -101,7 +101,7 @@ void OptotypeDefaultGroup::BTN_Seleciona_Optotipo_Defecto_Color_LBL_QuitaTodos()
 void OptotypeDefaultGroup::BTN_Configuracion_Optotipos_GrabaClick() {
   const int32_t family = links_.GLO.GLO_OPT_Optotipo_Defecto;
   if (!saveConfiguration(
-          links_.notifications, [family](IniFile& ini) { putOptotypeDefault(ini, family); },
+          links_.notifications, LBL_Optotipo_Guardado, [family](IniFile& ini) { putOptotypeDefault(ini, family); },
           QStringLiteral("No se ha podido guardar el optotipo por defecto en %1; no ha cambiado nada")
               .arg(QLatin1String(kConfigFileName))))
     return;

@@ -24,6 +24,18 @@ constexpr SystemReason kSystemReasons[] = {
     {EMLINK, "demasiados enlaces"},
     {EBUSY, "el dispositivo o recurso está ocupado"},
     {ETXTBSY, "el archivo está ocupado"},
+    {EAGAIN, "el archivo está en uso por otro programa"},
+    {EISDIR, "en su lugar hay una carpeta"},
+    {EEXIST, "ya existe un archivo con ese nombre"},
+    {EMFILE, "el programa tiene demasiados archivos abiertos"},
+    {ENFILE, "el sistema tiene demasiados archivos abiertos"},
+    {ENOMEM, "no queda memoria suficiente"},
+    {EINTR, "la operación se ha interrumpido"},
+    {EINVAL, "el sistema de archivos no admite la operación"},
+    {EOPNOTSUPP, "el sistema de archivos no admite la operación"},
+    {ENOLCK, "el sistema de archivos no admite bloqueos"},
+    {ESTALE, "el servidor de archivos ya no reconoce el archivo"},
+    {ETIMEDOUT, "el servidor de archivos no responde"},
 };
 
 QString systemText(int error) {

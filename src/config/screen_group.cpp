@@ -172,7 +172,8 @@ void ScreenGroup::BTN_Configuracion_Pantalla_GrabaClick() {
   saved.GLO_PANTALLA_Pixel_milimetro = pixelsPerMillimetre(entry.resolutionH, entry.sizeH);
   saved.GLO_Distancia_Exploracion = entry.distance;
   if (!saveConfiguration(
-          links_.notifications, [&](IniFile& ini) { putScreenData(ini, saved, links_.numberFormat); },
+          links_.notifications, LBL_Pantalla_Guardado,
+          [&](IniFile& ini) { putScreenData(ini, saved, links_.numberFormat); },
           QStringLiteral("No se han podido guardar los datos de la pantalla en %1; no ha cambiado nada")
               .arg(QLatin1String(kConfigFileName))))
     return;

@@ -81,6 +81,7 @@ void LanguageChoice::BTN_Configuracion_IdiomaClick() {
   // stay 1 to 9, and the file receive only such a value.
   if (GLO_Idioma_Seleccionado < 0 || GLO_Idioma_Seleccionado >= LST_Configuracion_Idioma->count()) {
     links_.notifications.showFailure(
+        LBL_Idioma_Guardado,
         QStringLiteral("No hay ningún idioma seleccionado en la lista: no se ha activado ni guardado nada"));
     return;
   }
@@ -92,7 +93,7 @@ void LanguageChoice::BTN_Configuracion_IdiomaClick() {
 
   const int32_t language = GLO.GLO_Idioma_Activo;
   if (!saveConfiguration(
-          links_.notifications, [language](IniFile& ini) { putLanguage(ini, language); },
+          links_.notifications, LBL_Idioma_Guardado, [language](IniFile& ini) { putLanguage(ini, language); },
           QStringLiteral("El idioma está activo, pero no se ha podido guardar en %1")
               .arg(QLatin1String(kConfigFileName))))
     return;

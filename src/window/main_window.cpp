@@ -262,7 +262,8 @@ void TFRM_MiravantaVision::Astigmatismo_Inicializa() {
 void TFRM_MiravantaVision::Inicializar_Sistema_Centra_Objetos() {
   step(__func__);
   // The Amsler panels take their top and shape for the page's height first,
-  // and are then centred across it as they stand.
+  // and are then centred across it as they stand; an icon that then stands
+  // on a side strip takes that part of it.
   amsler_->fitToPages();
   for (const Placement& p : centring_) {
     if (p.both)
@@ -270,6 +271,7 @@ void TFRM_MiravantaVision::Inicializar_Sistema_Centra_Objetos() {
     else
       Centra_Objeto_Horizontal(p.control, p.container);
   }
+  amsler_->uncoverIcons();
 }
 
 void TFRM_MiravantaVision::Inicializar_Idioma() {

@@ -38,31 +38,33 @@ class DrawnAnew : public ::testing::Test {
   ScopedWorkingDirectory dir;
 };
 
-// A window point as a click step.
-QString clickAt(const QPoint& inPage) {
-  const QPoint p = kPageOrigin - kWindowOrigin + inPage;
-  return QStringLiteral("click:%1,%2").arg(p.x()).arg(p.y());
-}
-
 TEST_F(DrawnAnew, ALanguageSwitchLeavesNoTraceOnTheConfigurationPage) {
   // The other-data group at 15, 384 of the page, its client area 2, 24 into
-  // it: the list at 24, 16 with its first item's flag 20 px in, the save
+  // it: the list at 24, 16 (1192 × 40) with its first item's flag 20 px in,
+  // the active language's name at 24, 64 with room to its right, the save
   // button at 1160, 64 (64 × 64), the saved-data label at 736, 118 (338 × 15).
   const QPoint client(15 + 2, 384 + 24);
-  const QString firstItem = clickAt(client + QPoint(24 + 20, 16 + 20));
-  const QString activate = clickAt(client + QPoint(1160 + 32, 64 + 32));
-  const QPoint saved = kPageOrigin + client + QPoint(736, 118);
-  const QString savedCleared = QStringLiteral("plain:%1,%2,338,15").arg(saved.x()).arg(saved.y());
+  const QString firstItem = clickInPage(client + QPoint(24 + 20, 16 + 20));
+  const QString activate = clickInPage(client + QPoint(1160 + 32, 64 + 32));
+  const QString listChanged = changedIn(QRect(kPageOrigin + client + QPoint(24, 16), QSize(1192, 40)));
+  const QString nameChanged = changedIn(QRect(kPageOrigin + client + QPoint(24, 64), QSize(400, 40)));
+  const QString savedCleared = plainIn(QRect(kPageOrigin + client + QPoint(736, 118), QSize(338, 15)));
   // Spanish shows at start; each language in turn, Spanish last. The list
   // takes the focus with the click on its first item, and Right selects the
-  // next one (no arrow moves from the configuration page to the right). The
-  // page drawn anew is the same page left and opened again, with the list's
-  // focus and selection restored the same way.
+  // next one (no arrow moves from the configuration page to the right): the
+  // list shows each step, a selection moved or, where the first item was
+  // selected already, its flag tinted as the list has the focus back. The
+  // save button's click shows the new language's name, and with it the
+  // saved-data message until the timer clears it: the wait is for the name,
+  // as a click at the end of the timer's first period may find the message
+  // cleared before it is drawn. The page drawn anew is the same page left
+  // and opened again, with the list's focus and selection restored the same
+  // way.
   QStringList steps = {"key:d", untilIndicatorOf(3)};
   for (const int language : {2, 3, 4, 5, 6, 7, 8, 9, 1}) {
-    QStringList select = {firstItem};
-    for (int i = 1; i < language; ++i) select << "key:Right";
-    steps << select << activate << savedCleared << QStringLiteral("shot:switched%1").arg(language);
+    QStringList select = {firstItem, listChanged};
+    for (int i = 1; i < language; ++i) select << "key:Right" << listChanged;
+    steps << select << activate << nameChanged << savedCleared << QStringLiteral("shot:switched%1").arg(language);
     steps << "key:Escape" << untilIndicatorOf(0) << "key:d" << untilIndicatorOf(3) << select
           << QStringLiteral("shot:anew%1").arg(language);
   }

@@ -12,18 +12,27 @@
 #   click:X,Y         the left button at that point of the window, then the
 #                     pointer moves off to its corner, where no hint shows, and
 #                     the screen settles;
+#   changed           waits until the screen differs from what it showed right
+#   changed:X,Y,W,H   before the key or click that this step follows (or that
+#                     rectangle of it does), then the screen settles;
 #   until:X,Y=RRGGBB  waits until that point of the screen shows the colour
 #   until:X,Y!=RRGGBB (or no longer shows it), then the screen settles;
 #   plain:X,Y,W,H     waits until that rectangle of the screen shows one
 #                     colour only, then the screen settles;
-#   changed           waits until the screen differs from the last shot, then
-#                     settles;
-#                     a key or click right before these three waits for them
-#                     in place of settling;
+#                     a key or click right before these waits for them in
+#                     place of settling;
 #   shot:NAME         a PNG of the settled screen into the output folder;
 #   geometry          prints "GEOMETRY x y w h" and the title.
 # Whatever it waits for in vain ends the run with a line that says what,
 # and without DONE.
+# A wait is for what its key or click brings about, never for a state that
+# may hold before it: while the program has not answered yet, such a wait is
+# met at once, as the settle is. The settle alone does where the next steps
+# need only the order of the input, which the program keeps; a shot follows
+# a wait for a colour that only its step brings (until) or for the change
+# itself (changed); and plain, which holds before a step too, only follows
+# such a wait, for ink drawn with the change to go again (a saved-data
+# message, until the timer clears it).
 set -u
 binary=$1 watcher=$2 out=$3
 shift 3
@@ -34,6 +43,7 @@ readonly kStartLimit=60 kStepLimit=10
 
 fail() {
   echo "FAILED: $*"
+  kill -0 "$xserver" 2>/dev/null || echo "(the X server had ended)"
   exit 1
 }
 
@@ -43,16 +53,21 @@ cleanup() {
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   fi
+  # Waited for, so that the next run's server does not start beside it.
   kill "$xserver" 2>/dev/null
+  wait "$xserver" 2>/dev/null
   rm -f "$display"
 }
 
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended"; }
 
 # The server picks a free display itself and names it once it takes
-# clients: xvfb-run -a races for one beside other runs of these tests.
+# clients: xvfb-run -a races for one beside other runs of these tests. It
+# never resets: by default it does when its last client leaves, and an
+# xdotool that looks for the window before the program has connected is
+# such a client; the program's connection, made during the reset, fails.
 display=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$display" 2>/dev/null &
 xserver=$!
 trap cleanup EXIT
 limit=$((SECONDS + kStartLimit))
@@ -103,10 +118,19 @@ done
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 ask "the first paint" painted "$kStartLimit" "$X" "$Y" "$WIDTH" "$HEIGHT"
 
+isChange() { [[ $1 == changed || $1 == changed:* ]]; }
+# The steps that a key or click right before waits for in place of settling.
+isWait() { [[ $1 == until:* || $1 == plain:* ]] || isChange "$1"; }
+
 steps=("$@")
+previous=""
 for ((i = 0; i < ${#steps[@]}; i++)); do
   step=${steps[i]}
   next=${steps[i + 1]:-}
+  # What a change is measured from: the screen right before its key or click.
+  case "$step" in
+    key:* | click:* | hold:* | down:* | up:*) if isChange "$next"; then ask "$step" mark; fi ;;
+  esac
   case "$step" in
     key:*) xdotool key "${step#key:}" ;;
     hold:*)
@@ -130,7 +154,11 @@ for ((i = 0; i < ${#steps[@]}; i++)); do
     plain:*)
       IFS=, read -r px py pw ph <<<"${step#plain:}"
       ask "$step" plain "$kStepLimit" "$px" "$py" "$pw" "$ph" ;;
-    changed) ask "$step" changed "$kStepLimit" ;;
+    changed | changed:*)
+      [[ $previous =~ ^(key|click|hold|down|up): ]] || fail "$step does not follow a key or a click"
+      area=()
+      [ "$step" = changed ] || IFS=, read -r -a area <<<"${step#changed:}"
+      ask "$step" changed "$kStepLimit" "${area[@]}" ;;
     shot:*) ask "$step" shot "$out/${step#shot:}.png" ;;
     geometry)
       eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -139,7 +167,8 @@ for ((i = 0; i < ${#steps[@]}; i++)); do
     *) fail "unknown step $step" ;;
   esac
   case "$step" in
-    key:* | click:* | hold:* | down:* | up:*) [[ $next == until:* || $next == plain:* || $next == changed ]] || ask "$step" settle "$kStepLimit" ;;
+    key:* | click:* | hold:* | down:* | up:*) isWait "$next" || ask "$step" settle "$kStepLimit" ;;
   esac
+  previous=$step
 done
 echo "DONE"

@@ -48,6 +48,20 @@ QString untilPixel(const QPoint& at, const QColor& colour, bool shown) {
 
 QString untilIndicatorOf(int page) { return untilPixel(indicatorCentre(page + 1), QColor(Qt::yellow)); }
 
+namespace {
+QString rectangleStep(const char* kind, const QRect& area) {
+  return QStringLiteral("%1:%2,%3,%4,%5")
+      .arg(QLatin1String(kind))
+      .arg(area.x())
+      .arg(area.y())
+      .arg(area.width())
+      .arg(area.height());
+}
+}  // namespace
+
+QString changedIn(const QRect& area) { return rectangleStep("changed", area); }
+QString plainIn(const QRect& area) { return rectangleStep("plain", area); }
+
 void expectLineShown(const QString& shotPath, const ExampleLine& line) {
   const QImage screen(shotPath);
   ASSERT_FALSE(screen.isNull()) << shotPath.toStdString();
@@ -59,6 +73,11 @@ void expectLineShown(const QString& shotPath, const ExampleLine& line) {
         << shotPath.toStdString() << " optotype " << (k + 1) / 2;
   }
   expectIndicatorOfPage(screen, line.number + 3, shotPath.toStdString());
+}
+
+QString clickInPage(const QPoint& inPage) {
+  const QPoint p = kPageOrigin - kWindowOrigin + inPage;
+  return QStringLiteral("click:%1,%2").arg(p.x()).arg(p.y());
 }
 
 QString clickInScreenGroup(int left, int top, int width, int height) {

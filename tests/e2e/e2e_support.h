@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -38,10 +39,18 @@ void expectIndicatorOfPage(const QImage& screen, int page, const std::string& wh
 QString untilPixel(const QPoint& at, const QColor& colour, bool shown = true);
 // The step that waits until the indicator of `page` is lit.
 QString untilIndicatorOf(int page);
+// The step that waits until the screen's `area` differs from what it showed
+// right before the key or click that the step follows.
+QString changedIn(const QRect& area);
+// The step that waits until the screen's `area` shows one colour only.
+QString plainIn(const QRect& area);
 
 // Expects every optotype of `line` to cover exactly its square on the
 // screenshot at `shotPath`, and the line's page indicator alone lit.
 void expectLineShown(const QString& shotPath, const ExampleLine& line);
+
+// The step that clicks at a point of the page.
+QString clickInPage(const QPoint& inPage);
 
 // The step that clicks in the middle of a control of the configuration
 // page's screen group, given at its design place and size in the group.

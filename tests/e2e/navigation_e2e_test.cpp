@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "config/configuration.h"
 #include "e2e_support.h"
@@ -129,8 +130,13 @@ class NavigationEndToEnd : public ::testing::Test {
 };
 
 TEST_F(NavigationEndToEnd, EveryBarButtonOpensItsPage) {
+  // The home page shows at start, so its button comes last: each click
+  // lights an indicator that was not lit before it.
+  std::vector<int> order;
+  for (int n = 2; n <= 26; ++n) order.push_back(n);
+  order.push_back(1);
   QStringList steps;
-  for (int n = 1; n <= 26; ++n) {
+  for (const int n : order) {
     // The bar: its container centred in the footer, under the 736-px page control.
     const QPoint button(340 + kButtonLefts[n - 1] + 11, 736 + 15 + 12);
     steps << QStringLiteral("click:%1,%2").arg(button.x()).arg(button.y()) << untilIndicatorOf(n - 1)
@@ -164,6 +170,33 @@ TEST_F(NavigationEndToEnd, LetterKeysOpenTheirPages) {
     expectIndicatorOfPage(screen, k.page, std::string("key ") + k.key);
     expectSignatureOfPage(screen, k.page, std::string("key ") + k.key);
   }
+}
+
+TEST_F(NavigationEndToEnd, OnADenseScreenTheAmslerStripsTakeTheirClicks) {
+  // 9 px/mm: the 900-px grid at 186 of the page, its panel 1034 px wide at
+  // 119 reaching over both strips (0..169 and 1094..1271), the icons in a
+  // column at 1089, the sixth, the red grid with diagonals, at 335..398.
+  dir.writeFile(kConfigFileName, savedScreenFile(2500, "9"));
+  const QStringList steps = {
+      "key:u", untilIndicatorOf(24), clickInPage({140, 300}), untilIndicatorOf(23), "shot:left_grid",
+      "key:u", untilIndicatorOf(24), clickInPage({1140, 500}), untilIndicatorOf(25), "shot:right_grid",
+      clickInPage({140, 300}), untilIndicatorOf(24), "shot:left_scotoma",
+      clickInPage({1121, 367}), "changed", "shot:icon",
+  };
+  const Session run = play(dir.path(), shots(), steps);
+  ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
+  const struct {
+    const char* shot;
+    int page;
+  } shown[] = {{"left_grid", 23}, {"right_grid", 25}, {"left_scotoma", 24}, {"icon", 24}};
+  for (const auto& s : shown) {
+    const QImage screen = shot(QString::fromLatin1(s.shot));
+    ASSERT_FALSE(screen.isNull()) << s.shot;
+    expectIndicatorOfPage(screen, s.page, s.shot);
+  }
+  // The icon picked its grid: black in the second square, where white was.
+  EXPECT_EQ(at(shot(QStringLiteral("left_scotoma")), 186 + 67, 22), QColor(Qt::white));
+  EXPECT_EQ(at(shot(QStringLiteral("icon")), 186 + 67, 22), QColor(Qt::black));
 }
 
 }  // namespace

@@ -42,9 +42,10 @@ TEST_F(TypingEndToEnd, ACalibrationTypedOnTheMainRowIsSavedAsTyped) {
   steps << at.sizeV << kEmptyEdit << mainRow("336") << untilIndicatorOf(digitPage(6)) << "key:d"
         << untilIndicatorOf(3);
   // The distance edit takes any text, so a D there would join the number:
-  // Esc first, which it does not take, ends its hold on the home page.
-  steps << at.distance << kEmptyEdit << mainRow("4000") << untilIndicatorOf(digitPage(0)) << "key:Escape"
-        << untilIndicatorOf(0) << "key:d" << untilIndicatorOf(3) << "shot:typed";
+  // Esc first, which it does not take, ends its hold on the home page. The
+  // first 0 opens line 1.0; the two after it open the page already shown.
+  steps << at.distance << kEmptyEdit << mainRow("40") << untilIndicatorOf(digitPage(0)) << mainRow("00")
+        << "key:Escape" << untilIndicatorOf(0) << "key:d" << untilIndicatorOf(3) << "shot:typed";
   // Calculated on the 1920 × 1080 screen of the run, saved, and line 0.9 shown.
   steps << at.calculate << at.save << "key:9" << untilIndicatorOf(digitPage(9)) << "shot:saved";
   const Session first = play(dir.path(), shots(), steps);
@@ -104,7 +105,9 @@ TEST_F(TypingEndToEnd, EachKeyCountsForWhatItDidInTheEdit) {
     SCOPED_TRACE(c.name);
     dir.writeFile(kConfigFileName, savedScreenFile());
     QStringList steps = {"key:d", untilIndicatorOf(3), at.sizeH};
-    steps << c.keys << untilIndicatorOf(c.endsOn) << "key:d" << untilIndicatorOf(3) << at.calculate << at.save;
+    // Line 0.9 shown after the save tells that the program has made it.
+    steps << c.keys << untilIndicatorOf(c.endsOn) << "key:d" << untilIndicatorOf(3) << at.calculate << at.save
+          << "key:9" << untilIndicatorOf(digitPage(9));
     const Session run = play(dir.path(), shots(), steps);
     ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
     const QByteArray saved = dir.readFile(kConfigFileName);

@@ -80,11 +80,14 @@ TEST_F(EndToEnd, CalibrationSavedSizesTheChartNowAndAtTheNextStart) {
   // warning must leave the focus in the edit; then 400 × 225 mm at 3000 mm.
   // The warning that counts waits for the timer's first tick, which would
   // hide it at once: a first warning is shown until a tick hides it, and
-  // the timer, then stopped, starts a full period with the second.
+  // the timer, then stopped, starts a full period with the second. The
+  // first is asked for twice, as the first tick may come between its
+  // showing and its drawing, and the second then starts a full period.
   const QPoint popupCorner(640 + 160, 400 + 100);
   const QColor popup(255, 255, 220);
-  QStringList steps = {"key:1", "key:Up", "key:Num_Lock", at.sizeH};
-  steps << kEmptyEdit << at.calculate << untilPixel(popupCorner, popup) << untilPixel(popupCorner, popup, false);
+  QStringList steps = {"key:1", untilIndicatorOf(14), "key:Up", untilIndicatorOf(3), "key:Num_Lock", at.sizeH};
+  steps << kEmptyEdit << at.calculate << at.calculate << untilPixel(popupCorner, popup)
+        << untilPixel(popupCorner, popup, false);
   steps << at.calculate << untilPixel(popupCorner, popup) << "shot:warning";
   steps << keypad("400") << at.sizeV << kEmptyEdit << keypad("225") << at.calculate << at.distance << kEmptyEdit
         << keypad("3000") << at.save << "key:Escape" << "key:9" << untilIndicatorOf(6) << "shot:saved";

@@ -102,6 +102,11 @@ QRect inkBox(const QImage& image, const QRect& area) {
 
 ImageDifference imageDifference(const QImage& a, const QImage& b, int tolerance) {
   ImageDifference d;
+  if (a.size() != b.size()) {
+    d.box = a.rect() | b.rect();
+    d.pixels = d.box.width() * d.box.height();
+    return d;
+  }
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
       const QRgb p = a.pixel(x, y), q = b.pixel(x, y);

@@ -64,8 +64,9 @@ bool isInk(QRgb colour);
 // Bounding box of the ink inside `area` of `image`; empty when there is none.
 QRect inkBox(const QImage& image, const QRect& area);
 
-// Where two images of one size differ by more than `tolerance` in some
-// channel, and in how many pixels.
+// Where two images differ by more than `tolerance` in some channel, and in
+// how many pixels. Images of two sizes differ everywhere: in every pixel of
+// the smallest rectangle that holds both.
 struct ImageDifference {
   int pixels = 0;
   QRect box;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -11,19 +12,22 @@
 #include <functional>
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
-#include "alternating_configurations.h"
 #include "refusals.h"
-#include "syscall_kill.h"
+#include "syscall_filter.h"
 #include "config/configuration.h"
 #include "config/ini_file.h"
 #include "ini_failure_print.h"
+#include "ini_saves.h"
 #include "number_formats.h"
 #include "test_support.h"
 
@@ -32,13 +36,6 @@ namespace {
 using Kind = IniFailure::Kind;
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
-
-// One write and its save, as each save button does.
-std::optional<IniFailure> writeAndSave(const QString& path, int32_t value) {
-  IniFile ini(path);
-  ini.writeInteger("Idioma", "GLO_Idioma_Activo", value);
-  return ini.save();
-}
 
 QStringList filesBeside(const ScopedWorkingDirectory& dir) { return entriesBesideTheConfiguration(dir.path()); }
 
@@ -305,44 +302,6 @@ TEST(IniFileOdd, NothingButARegularTextFileIsReadOrReplaced) {
   }
 }
 
-// The screen, optotype and language saves; each writes 330 bytes over kSavedFile.
-struct SaveCase {
-  const char* name;
-  std::function<void(IniFile&)> put;
-};
-
-const SaveCase kSaves[] = {
-    {"screen save", [](IniFile& ini) { putScreenData(ini, alternatingConfigurations()[1], kPoint); }},
-    {"optotype save", [](IniFile& ini) { putOptotypeDefault(ini, 6); }},
-    {"language save", [](IniFile& ini) { putLanguage(ini, 3); }},
-};
-
-const QByteArray kSavedFile =
-    QByteArray(kSavedScreenSections[0]) +
-    "[Configuracion]\n"
-    "GLO_Primera_Vez=1\n"
-    "[Optotipos]\n"
-    "GLO_OPT_Optotipo_Defecto=1\n"
-    "GLO_OPT_EscalaPorDefecto=1\n"
-    "[Idioma]\n"
-    "GLO_Idioma_Activo=2\n";
-
-// What a save that must fail did, also as the exit code of a child.
-constexpr int kRefusedAsExpected = 0;
-constexpr int kReportedSaved = 1;
-constexpr int kOtherReason = 2;
-
-// The save must fail with `reason`.
-int saveExpectingFailure(const SaveCase& save, const IniFailure& reason) {
-  IniFile ini(kConfigFileName);
-  save.put(ini);
-  const std::optional<IniFailure> got = ini.save();
-  if (!got) return kReportedSaved;
-  if (*got == reason) return kRefusedAsExpected;
-  std::fprintf(stderr, "the save failed for another reason: %s\n", describe(*got).c_str());
-  return kOtherReason;
-}
-
 TEST(IniFileFullDisk, NoSaveReportsSuccessAndTheFileStaysWhole) {
   ASSERT_EQ(kSavedFile.size(), 330);
   for (const SaveCase& save : kSaves) {
@@ -496,36 +455,23 @@ TEST(IniFileOwner, ASaveKeepsOwnerGroupAndMode) {
 TEST(IniFileFolderName, SavesInAFolderWhoseNameIsNotUtf8) {
   // "Visión" in Latin-1: the name is no UTF-8, so it has no QString of its own.
   const char* folder = "Visi\xF3n";
-  struct Case {
-    const char* name;
-    bool throughLink;
-  };
-  for (const Case c : {Case{"the file itself", false}, Case{"a link to a file beside it", true}}) {
-    SCOPED_TRACE(c.name);
+  for (const Placement& placement : kPlacements) {
+    SCOPED_TRACE(placement.name);
     ScopedWorkingDirectory dir;
     const ScopedBytesFolder room(folder);
-    const char* file = c.throughLink ? "settings.ini" : kConfigFileName;
-    {
-      QFile seed(QString::fromLatin1(file));
-      ASSERT_TRUE(seed.open(QIODevice::WriteOnly) && seed.write(kSavedFile) == kSavedFile.size());
-    }
-    if (c.throughLink) {
-      ASSERT_EQ(symlink("settings.ini", kConfigFileName), 0);
-    }
+    ASSERT_TRUE(placeHere(placement, kSavedFile));
     for (const SaveCase& save : kSaves) {
       SCOPED_TRACE(save.name);
       IniFile ini(kConfigFileName);
       EXPECT_FALSE(ini.isUnreadable());
       save.put(ini);
       ASSERT_EQ(ini.save(), std::nullopt);
-      QFile saved(QString::fromLatin1(file));
-      ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-      EXPECT_EQ(saved.readAll(), ini.toBytes());
-      EXPECT_EQ(bytesBesideTheConfiguration("."), c.throughLink ? QList<QByteArray>{"settings.ini"} : QList<QByteArray>{});
+      EXPECT_EQ(readHere(placement.file()), ini.toBytes());
+      EXPECT_EQ(bytesBesideTheConfiguration("."), placement.beside());
     }
     struct stat st {};
     ASSERT_EQ(lstat(kConfigFileName, &st), 0);
-    EXPECT_EQ(S_ISLNK(st.st_mode), c.throughLink);
+    EXPECT_EQ(S_ISLNK(st.st_mode), placement.throughLink);
   }
 }
 
@@ -559,51 +505,194 @@ TEST(IniFileOwner, AFileWithNoWriteBitIsNeverReplacedNotEvenByRoot) {
   }
 }
 
+// Core files written into the working folder, as on many machines, while
+// it lives: the soft limit raised as far as the hard one lets it.
+class CoreDumpsOn {
+ public:
+  CoreDumpsOn() {
+    getrlimit(RLIMIT_CORE, &previous_);
+    rlimit on = previous_;
+    on.rlim_cur = on.rlim_max;
+    setrlimit(RLIMIT_CORE, &on);
+  }
+  ~CoreDumpsOn() { setrlimit(RLIMIT_CORE, &previous_); }
+  CoreDumpsOn(const CoreDumpsOn&) = delete;
+  CoreDumpsOn& operator=(const CoreDumpsOn&) = delete;
+
+ private:
+  rlimit previous_{};
+};
+
+// As an administrator types it; false when setfacl fails.
+bool setfacl(const QStringList& arguments) { return QProcess::execute(QStringLiteral("setfacl"), arguments) == 0; }
+
+// The folder lets `user` in and gives each new file in it an entry that
+// lets `user` read and write.
+bool giveFolderDefaultAclTo(const QString& folder, uid_t user) {
+  const QString entry = QStringLiteral("u:%1:rw").arg(user);
+  return setfacl({QStringLiteral("-m"), QStringLiteral("u:%1:rwx").arg(user), folder}) &&
+         setfacl({QStringLiteral("-d"), QStringLiteral("-m"), entry, folder});
+}
+
+// Whether the unprivileged user can open the file to read it.
+bool readableByTheChildUser(const QString& path) {
+  const QByteArray name = encoded(path);
+  return runInChild(
+             [&] {
+               const int fd = open(name.constData(), O_RDONLY | O_CLOEXEC);
+               if (fd < 0) return errno == EACCES ? 0 : 2;
+               close(fd);
+               return 1;
+             },
+             true) == 1;
+}
+
+// The file's access ACL as the system stores it; empty when it has none.
+QByteArray accessAcl(const QString& path) {
+  const QByteArray name = encoded(path);
+  char value[4096];
+  const ssize_t size = lgetxattr(name.constData(), "system.posix_acl_access", value, sizeof value);
+  return size > 0 ? QByteArray(value, size) : QByteArray();
+}
+
 TEST(IniFileOwner, TheTemporaryFileIsNeverMoreOpenThanTheFile) {
   // The save is killed at an exact point, and the temporary file it leaves
-  // is looked at: made private, it has the file's owner, group and mode
-  // before the first byte of the text goes in.
+  // is looked at: made private, it has the file's access ACL, owner, group
+  // and mode before the first byte of the text goes in. Core files are on:
+  // the kill leaves none beside it.
   ASSERT_EQ(geteuid(), 0u) << "a file of another user can only be made as root";
   const ChildUser nobody = unprivilegedUser();
   struct Case {
     const char* name;
-    long call;
-    int argument;  // -1: any call
-    unsigned long value;
-    off_t size;        // of the temporary left
-    uid_t uid;         // its owner
-    mode_t mode;       // its mode
+    SystemCall call;
+    uid_t uid;   // the file's owner, and so the temporary's
+    gid_t gid;
+    bool folderAclForTheChildUser;  // the folder's default ACL lets the child's user read and write
+    off_t size;    // of the temporary left
+    mode_t mode;   // its mode
   };
   const Case cases[] = {
       // The text is 330 bytes, written at once.
-      {"killed as the text is written", SYS_write, 2, 330, 0, nobody.uid, 0640},
-      {"killed as the mode is given", SYS_fchmod, -1, 0, 0, nobody.uid, 0600},
+      {"killed as the text is written", {SYS_write, 2, 330}, nobody.uid, nobody.gid, false, 0, 0640},
+      {"killed as the mode is given", {SYS_fchmod}, nobody.uid, nobody.gid, false, 0, 0600},
+      // The file is root's, and the other user may not read it.
+      {"under a default ACL for another user, killed as the text is written", {SYS_write, 2, 330}, 0, 0, true, 0,
+       0640},
   };
+  const CoreDumpsOn cores;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScopedWorkingDirectory dir;
+    if (c.folderAclForTheChildUser) {
+      ASSERT_TRUE(giveFolderDefaultAclTo(dir.path(), nobody.uid));
+    }
     dir.writeFile(kConfigFileName, kSavedFile);
     const QByteArray path = encoded(dir.filePath(kConfigFileName));
-    ASSERT_EQ(chown(path.constData(), nobody.uid, nobody.gid), 0);
+    if (c.folderAclForTheChildUser) {
+      ASSERT_TRUE(setfacl({QStringLiteral("-b"), dir.filePath(kConfigFileName)}));
+    }
+    ASSERT_EQ(chown(path.constData(), c.uid, c.gid), 0);
     ASSERT_EQ(chmod(path.constData(), 0640), 0);
-    EXPECT_EQ(runInChild([&] {
-                IniFile ini(kConfigFileName);
-                kSaves[2].put(ini);
-                if (!dieAtSystemCall(c.call, c.argument, c.value)) return 1;
-                (void)ini.save();
-                return 2;
-              }),
+    EXPECT_EQ(runUnderSystemCallRules({{c.call}},
+                                      [&] {
+                                        IniFile ini(kConfigFileName);
+                                        kSaves[2].put(ini);
+                                        (void)ini.save();
+                                        return 2;
+                                      }),
               diedAtSystemCall());
     EXPECT_EQ(dir.readFile(kConfigFileName), kSavedFile);
     const QStringList left = filesBeside(dir);
     ASSERT_EQ(left.size(), 1) << left.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(left[0].startsWith(QStringLiteral(".Miravanta_Vision.INI.")));
+    const QString temporary = dir.filePath(left[0]);
     struct stat st {};
-    ASSERT_EQ(lstat(encoded(dir.filePath(left[0])).constData(), &st), 0);
+    ASSERT_EQ(lstat(encoded(temporary).constData(), &st), 0);
     EXPECT_EQ(st.st_size, c.size);
     EXPECT_EQ(st.st_uid, c.uid);
     EXPECT_EQ(st.st_mode & 07777, c.mode);
+    // The file has no ACL of its own, nor has its temporary.
+    EXPECT_EQ(accessAcl(temporary), QByteArray());
+    if (c.folderAclForTheChildUser) {
+      EXPECT_FALSE(readableByTheChildUser(temporary));
+    }
   }
+}
+
+TEST(IniFileOwner, TheNewFileHasTheOldOnesAccessAclNotTheFolders) {
+  // The folder's default ACL lets another user read and write every new
+  // file; the file keeps whom it let read: no one more, no one less.
+  ASSERT_EQ(geteuid(), 0u) << "a file of another user can only be made as root";
+  const ChildUser nobody = unprivilegedUser();
+  struct Case {
+    const char* name;
+    QStringList fileAcl;  // setfacl's arguments before the file's name
+    bool readable;        // by the other user, before the save as after it
+  };
+  const Case cases[] = {
+      {"a file with no ACL of its own", {QStringLiteral("-b")}, false},
+      {"a file whose own ACL lets that user read", {QStringLiteral("-m"), QStringLiteral("u:%1:r").arg(nobody.uid)},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedWorkingDirectory dir;
+    ASSERT_TRUE(giveFolderDefaultAclTo(dir.path(), nobody.uid));
+    const QString path = dir.filePath(kConfigFileName);
+    dir.writeFile(kConfigFileName, kSavedFile);
+    ASSERT_TRUE(setfacl(c.fileAcl + QStringList{path}));
+    ASSERT_EQ(chmod(encoded(path).constData(), 0640), 0);
+    const QByteArray aclBefore = accessAcl(path);
+    ASSERT_EQ(readableByTheChildUser(path), c.readable);
+
+    for (const SaveCase& save : kSaves) {
+      SCOPED_TRACE(save.name);
+      IniFile ini(kConfigFileName);
+      save.put(ini);
+      ASSERT_EQ(ini.save(), std::nullopt);
+      EXPECT_EQ(dir.readFile(kConfigFileName), ini.toBytes());
+      EXPECT_EQ(accessAcl(path), aclBefore);
+      EXPECT_EQ(readableByTheChildUser(path), c.readable);
+      struct stat st {};
+      ASSERT_EQ(stat(encoded(path).constData(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0640u);
+    }
+  }
+}
+
+TEST(IniFileOwner, ATemporaryFileThatAnotherUsersKilledSaveLeftStaysUntilThatUserSaves) {
+  // Root's save of the other user's file is killed before the temporary
+  // file gets the file's owner: root's, private and empty, the other user
+  // cannot open it, so nothing tells it from one root's save is writing.
+  ASSERT_EQ(geteuid(), 0u) << "a file of another user can only be made as root";
+  const ChildUser nobody = unprivilegedUser();
+  ScopedWorkingDirectory dir;
+  dir.writeFile(kConfigFileName, kSavedFile);
+  const QByteArray path = encoded(dir.filePath(kConfigFileName));
+  ASSERT_EQ(chown(encoded(dir.path()).constData(), nobody.uid, nobody.gid), 0);
+  ASSERT_EQ(chown(path.constData(), nobody.uid, nobody.gid), 0);
+  ASSERT_EQ(chmod(path.constData(), 0644), 0);
+  ASSERT_EQ(runUnderSystemCallRules({{{SYS_fchown}}},
+                                    [] {
+                                      (void)writeAndSave(kConfigFileName, 3);
+                                      return 2;
+                                    }),
+            diedAtSystemCall());
+  const QStringList left = filesBeside(dir);
+  ASSERT_EQ(left.size(), 1);
+  struct stat st {};
+  ASSERT_EQ(lstat(encoded(dir.filePath(left[0])).constData(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(st.st_size, 0);
+
+  // The other user's save goes through and leaves it.
+  EXPECT_EQ(runInChild([] { return writeAndSave(kConfigFileName, 4) ? 1 : 0; }, true), 0);
+  EXPECT_TRUE(dir.readFile(kConfigFileName).contains("GLO_Idioma_Activo=4\n"));
+  EXPECT_EQ(filesBeside(dir), left);
+  // Root's next save takes it away.
+  ASSERT_EQ(writeAndSave(kConfigFileName, 5), std::nullopt);
+  EXPECT_TRUE(filesBeside(dir).isEmpty());
 }
 
 TEST(IniFileWrite, TheCleanUpLooksAtWhatBearsATemporarysNameAndOpensOnlyAFile) {

@@ -1,5 +1,6 @@
 // The line pages, the duochrome page and the Amsler pages as laid out at
 // start from a prepared configuration file.
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -217,6 +218,54 @@ TEST_F(AmslerLayout, ResizingKeepsTheRule) {
   for (const AmslerPage* amsler : pages) EXPECT_EQ(amsler->iconStrip->geometry(), QRect(0, 698, 698, 64));
   ASSERT_TRUE(resizeShownWindow(*window, 1280, 800));
   expectGridAndIconsOnThePage(698, 30, pages);
+}
+
+// The lines of a grid picture that show on its page: ink runs down its
+// first column of squares, where no upright line and no dot lie, from the
+// grid's top to its bottom or the page's.
+int horizontalLinesShown(const AmslerPage& amsler) {
+  const QImage image = amsler.page->grab().toImage();
+  const QRect grid = inPage(amsler.pictures[0], amsler).intersected(image.rect());
+  const int x = grid.left() + grid.width() / 40;
+  int lines = 0;
+  bool inInk = false;
+  for (int y = grid.top(); y <= grid.bottom(); ++y) {
+    const bool ink = isInk(image.pixel(x, y));
+    if (ink && !inInk) ++lines;
+    inInk = ink;
+  }
+  return lines;
+}
+
+TEST_F(AmslerLayout, AWindowMadeLargeEnoughShowsTheDenseGridWhole) {
+  // 9 px/mm: the 900-px grid, icons beside it. The 728-px page of the window
+  // as it opens cuts it after 17 of its 21 lines; a window 72 px taller than
+  // the grid holds it at the page's top, the icons beside it; a 2400 × 1400
+  // window gives a page that holds the 964-px panel at its top of 40, the
+  // icons under the grid.
+  struct Case {
+    QSize window, page;
+    int lines;
+    int panelTop;  // where the grid and its icons are whole; -1 where not
+    bool iconsUnder;
+  } cases[] = {{{1280, 800}, {1272, 728}, 17, -1, false},
+               {{1280, 972}, {1272, 900}, 21, 0, false},
+               {{2400, 1400}, {2392, 1328}, 21, 40, true}};
+  start(savedScreenFile(2500, "9"));
+  const std::vector<const AmslerPage*> pages = {&window->amsler().grid(), &window->amsler().scotoma()};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window.height());
+    ASSERT_TRUE(resizeShownWindow(*window, c.window.width(), c.window.height()));
+    if (c.panelTop >= 0) expectGridAndIconsOnThePage(900, c.panelTop, pages);
+    for (const AmslerPage* amsler : pages) {
+      SCOPED_TRACE(amsler->panel->objectName().toStdString());
+      EXPECT_EQ(amsler->page->size(), c.page);
+      EXPECT_EQ(horizontalLinesShown(*amsler), c.lines);
+      if (c.iconsUnder) {
+        EXPECT_EQ(amsler->iconStrip->geometry(), QRect(0, 900, 900, 64));
+      }
+    }
+  }
 }
 
 TEST_F(AmslerLayout, IconsBesideTheGridAnswerClicks) {

@@ -113,6 +113,27 @@ TEST_F(SaveRefused, AFullDiskIsNeverReportedAsSaved) {
   }
 }
 
+TEST_F(SaveRefused, AFailureTakesAwayTheSavedMessageOfItsGroup) {
+  // The message of a save that went through stays until the tick; the same
+  // save failing right after must not leave it standing beside the popup.
+  for (const Save& save : kSaves) {
+    SCOPED_TRACE(save.name);
+    start(kSavedFile);
+    prepare(save);
+    press(save);
+    ASSERT_FALSE(popupShown());
+    ASSERT_FALSE(savedText(save).isEmpty());
+    prepare(save);
+    {
+      const FileSizeLimit noRoom(0);
+      press(save);
+    }
+    EXPECT_TRUE(popupShown());
+    EXPECT_EQ(popupText(), QString::fromUtf8(save.failure) + QStringLiteral(" (el archivo es demasiado grande)"));
+    EXPECT_TRUE(savedText(save).isEmpty()) << savedText(save).toStdString();
+  }
+}
+
 TEST_F(SaveRefused, TheFailureStaysAFullPeriod) {
   start(kSavedFile);
   clock.advance(2950);

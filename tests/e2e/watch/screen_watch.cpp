@@ -2,9 +2,10 @@
 // Each command on its own line is answered on one line: "ok" once the screen
 // shows what was asked, or what it showed when the limit (seconds) passed.
 //   settle LIMIT                 two screenshots in a row alike
+//   mark                         a screenshot that `changed` compares with
 //   until LIMIT X Y RRGGBB       the point shows the colour, then settle
 //   until-not LIMIT X Y RRGGBB   the point no longer shows it, then settle
-//   changed LIMIT                unlike the last shot, then settle
+//   changed LIMIT [X Y W H]      unlike the mark (in the rectangle), then settle
 //   painted LIMIT X Y W H        more than one colour in the rectangle, then settle
 //   plain LIMIT X Y W H          one colour only in the rectangle, then settle
 //   shot PATH                    the last screenshot as a PNG
@@ -20,6 +21,7 @@
 #include <QThread>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -98,11 +100,22 @@ class Watch {
   }
 
   std::string shot(const std::string& path) {
-    last_ = now_;
     return now_.save(QString::fromStdString(path), "PNG") ? "ok" : "cannot write " + path;
   }
 
-  const QImage& lastShot() const { return last_; }
+  std::string mark() {
+    mark_ = grab();
+    return "ok";
+  }
+
+  // Once the screen, or its `area`, is unlike the mark, the screen settles.
+  std::string changed(double limit, const std::optional<QRect>& area) {
+    const QRect within = area.value_or(mark_.rect());
+    const QImage before = mark_.copy(within);
+    return until(
+        limit, [&](const QImage& now) { return !alike(before, now.copy(within)); },
+        [](const QImage&) { return std::string("the screen still shows what it showed before the step"); });
+  }
 
  private:
   // Takes screenshots until `shows` holds of one, or `limit` seconds pass.
@@ -118,7 +131,7 @@ class Watch {
   }
 
   QImage now_ = grab();
-  QImage last_;
+  QImage mark_ = now_;
 };
 
 std::string answer(Watch& watch, const std::string& line) {
@@ -130,13 +143,15 @@ std::string answer(Watch& watch, const std::string& line) {
     std::getline(in >> std::ws, path);
     return watch.shot(path);
   }
+  if (command == "mark") return watch.mark();
   double limit = 0;
   if (!(in >> limit)) return "no limit in: " + line;
   if (command == "settle") return watch.settle(limit);
-  if (command == "changed")
-    return watch.until(
-        limit, [&](const QImage& now) { return !alike(watch.lastShot(), now); }, 
-        [](const QImage&) { return std::string("the screen still shows the last shot"); });
+  if (command == "changed") {
+    int x = 0, y = 0, w = 0, h = 0;
+    if (in >> x >> y >> w >> h) return watch.changed(limit, QRect(x, y, w, h));
+    return watch.changed(limit, std::nullopt);
+  }
   if (command == "until" || command == "until-not") {
     int x = 0, y = 0;
     std::string colour;
