@@ -5,6 +5,7 @@
 
 #include "first_paint.h"
 #include "main/application_setup.h"
+#include "platform/focus_hold.h"
 #include "platform/page_control.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
   prepareApplication(app);
   QWidget window;
   window.resize(1280, 800);
-  PageControl pages(&window);
+  PageControl pages(&window, *new FocusHold(&window));
   pages.setGeometry(0, 0, 1280, 736);
   for (int i = 0; i < 26; ++i) pages.addPage(QStringLiteral("page%1").arg(i));
   QLabel text(QStringLiteral("Corvalunda Visión"), &window);

@@ -9,6 +9,7 @@
 #include "main/application_setup.h"
 #include "window/main_window.h"
 #include "navigation/page_table.h"
+#include "platform/focus_hold.h"
 #include "platform/page_control.h"
 
 namespace {
@@ -17,7 +18,7 @@ void BM_BareWindow(benchmark::State& state) {
   for (auto _ : state) {
     QWidget window;
     window.resize(1280, 800);
-    PageControl pages(&window);
+    PageControl pages(&window, *new FocusHold(&window));
     pages.setGeometry(0, 0, 1280, 736);
     for (int i = 0; i < 26; ++i) pages.addPage(QStringLiteral("page%1").arg(i));
     benchmark::DoNotOptimize(window.grab());

@@ -39,7 +39,7 @@ QTextBrowser* profileView(QWidget* page, int language) {
 
 }  // namespace
 
-AboutPage::AboutPage(QWidget* page) {
+AboutPage::AboutPage(QWidget* page, FocusHold& hold) {
   GRP_Ayuda = makeControl<GroupBox>(page, "GRP_Ayuda", 15, 15, 1242, 625);
   QWidget* inner = GRP_Ayuda->client();
   const QPoint origin = inner->pos();
@@ -48,7 +48,7 @@ AboutPage::AboutPage(QWidget* page) {
 
   IMG_Autor = makeControl<Picture>(inner, "IMG_Autor", 40, 16, 154, 209);
   IMG_Autor->setPainter(aboutpictures::paintAboutEmblem);
-  Notebook_Autor = new PageControl(inner, 0);
+  Notebook_Autor = new PageControl(inner, hold, 0);
   Notebook_Autor->setObjectName(QStringLiteral("Notebook_Autor"));
   setBounds(Notebook_Autor, 200, 16, 968, 586);
   for (int language = 1; language <= kLanguageCount; ++language) {

@@ -5,6 +5,7 @@
 
 #include "languages/text_rows.h"
 
+class FocusHold;
 class GroupBox;
 class Label;
 class PageControl;
@@ -13,7 +14,8 @@ class QTextBrowser;
 class QWidget;
 
 struct AboutPage {
-  explicit AboutPage(QWidget* page);
+  // `hold` is the focus hold of the page's window.
+  AboutPage(QWidget* page, FocusHold& hold);
 
   GroupBox* GRP_Ayuda;
   Label* LBL_Autor;

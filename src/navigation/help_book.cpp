@@ -65,7 +65,7 @@ void applyHelpLabelLook(Label& label, const HelpLabel& row) {
 // unless something refers to them.
 static void includeHelpPictures() { Q_INIT_RESOURCE(assets); }
 
-HelpBook::HelpBook(QWidget* helpPage) : page_(helpPage) {
+HelpBook::HelpBook(QWidget* helpPage, FocusHold& hold) : page_(helpPage) {
   includeHelpPictures();
   onShownInParent(helpPage, [this] {
     if (!fitted_) fitLabelsToText();
@@ -73,7 +73,7 @@ HelpBook::HelpBook(QWidget* helpPage) : page_(helpPage) {
   PAN_Ayuda = makeControl<Panel>(helpPage, "PAN_Ayuda", 56, 8, 1162, 672);
   PAN_Ayuda_Navegador = makeControl<Panel>(PAN_Ayuda, "PAN_Ayuda_Navegador", 0, 0, 1162, kTabHeight);
   setAlign(PAN_Ayuda_Navegador, Align::Top);
-  BOOK_Ayuda = new PageControl(PAN_Ayuda);
+  BOOK_Ayuda = new PageControl(PAN_Ayuda, hold);
   BOOK_Ayuda->setObjectName(QStringLiteral("BOOK_Ayuda"));
   setAlign(BOOK_Ayuda, Align::Client);
 

@@ -7,6 +7,7 @@
 
 #include "navigation/help_sheets.h"
 
+class FocusHold;
 class HandlerRegistry;
 class Label;
 class PageControl;
@@ -17,7 +18,8 @@ class QWidget;
 
 class HelpBook {
  public:
-  explicit HelpBook(QWidget* helpPage);
+  // `hold` is the focus hold of the page's window.
+  HelpBook(QWidget* helpPage, FocusHold& hold);
 
   // The nine actions' execute handlers and the two side zones' clicks.
   void registerHandlers(HandlerRegistry& registry);

@@ -4,6 +4,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,7 +14,7 @@
 
 // The widget of a window that has Qt's focus while a control of that window
 // is held: empty, on no page, taking no click and no Tab, it passes each key
-// press on to the held control.
+// press and each input-method event on to the held control.
 class FocusStandIn : public QWidget {
  public:
   FocusStandIn(QWidget* window, FocusHold* hold) : QWidget(window), hold_(hold) {
@@ -29,8 +30,10 @@ class FocusStandIn : public QWidget {
     switch (event->type()) {
       case QEvent::ShortcutOverride:
       case QEvent::KeyPress:
-        hold_->forward(static_cast<QKeyEvent*>(event));
-        return true;
+      case QEvent::InputMethod:
+      case QEvent::InputMethodQuery:
+        if (hold_->forward(event)) return true;
+        break;
       case QEvent::FocusOut: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         hold_->standInLostFocus(reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
@@ -87,32 +90,58 @@ quint64 keyId(const QKeyEvent& key) {
   return static_cast<quint32>(key.key());
 }
 
+// The events of a window after which a key press has had its say.
+bool endsADelivery(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
-FocusHold& FocusHold::instance() {
-  static QPointer<FocusHold> hold;
-  if (!hold) hold = new FocusHold(qApp);
-  return *hold;
+FocusHold::FocusHold(QWidget* window) : QObject(window), window_(window) { qApp->installEventFilter(this); }
+
+FocusHold::~FocusHold() {
+  qApp->removeEventFilter(this);
+  // The stand-in calls its hold; it goes first.
+  delete standIn_;
 }
 
 bool FocusHold::Content::operator==(const Content& other) const {
-  return text == other.text && current == other.current && selection == other.selection &&
-         position == other.position;
+  return text == other.text && selectionStart == other.selectionStart && selectionEnd == other.selectionEnd &&
+         current == other.current && selection == other.selection && position == other.position;
 }
 
 FocusHold::Content FocusHold::contentOf(const QWidget* control) {
   Content content;
+  const auto select = [&content](int start, int end) {
+    content.selectionStart = start;
+    content.selectionEnd = end;
+  };
+  const auto memo = [&](const QString& text, const QTextCursor& cursor) {
+    content.text = text;
+    if (cursor.hasSelection()) select(cursor.selectionStart(), cursor.selectionEnd());
+  };
   if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
     content.text = edit->text();
+    if (edit->hasSelectedText()) select(edit->selectionStart(), edit->selectionEnd());
   } else if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) {
     content.current = view->currentIndex();
     if (const QItemSelectionModel* selection = view->selectionModel()) content.selection = selection->selection();
   } else if (const auto* bar = qobject_cast<const QAbstractSlider*>(control)) {
     content.position = bar->value();
-  } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control)) {
-    if (!memo->isReadOnly()) content.text = memo->toPlainText();
-  } else if (const auto* text = qobject_cast<const QTextEdit*>(control)) {
-    if (!text->isReadOnly()) content.text = text->toPlainText();
+  } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control)) {
+    if (!plain->isReadOnly()) memo(plain->toPlainText(), plain->textCursor());
+  } else if (const auto* rich = qobject_cast<const QTextEdit*>(control)) {
+    if (!rich->isReadOnly()) memo(rich->toPlainText(), rich->textCursor());
   }
   return content;
 }
@@ -122,76 +151,120 @@ QWidget* FocusHold::focusBehind(QWidget* widget) const {
 }
 
 void FocusHold::hold(QWidget* control) {
-  if (!control) return;
-  QWidget* window = control->window();
-  FocusStandIn* standIn = nullptr;
-  for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if ((standIn = dynamic_cast<FocusStandIn*>(child))) break;
-  if (!standIn) standIn = new FocusStandIn(window, this);
-  standIn_ = standIn;
+  closeDelivery();
+  if (!control || control->window() != window_) return;
+  if (!standIn_) standIn_ = new FocusStandIn(window_, this);
+  disconnect(heldGone_);
   parkedFrom_ = control;
   held_ = control;
-  standIn->setFocus(Qt::OtherFocusReason);
+  heldGone_ = connect(control, &QObject::destroyed, this, [this] { finish(true); });
+  // The platform asks the focus whether it takes input-method events.
+  standIn_->setAttribute(Qt::WA_InputMethodEnabled, control->testAttribute(Qt::WA_InputMethodEnabled));
+  // As a popup takes it: the control keeps its selection.
+  standIn_->setFocus(Qt::PopupFocusReason);
 }
 
 void FocusHold::pageShown(const QWidget* page) {
+  closeDelivery();
   QWidget* control = held_;
-  if (!control || !page || !page->isAncestorOf(control) || !control->isVisibleTo(control->window())) return;
+  if (!control || !page || !page->isAncestorOf(control) || !control->isVisibleTo(window_)) return;
+  disconnect(heldGone_);
   held_ = nullptr;
   control->setFocus(Qt::OtherFocusReason);
   // A control that no longer takes the focus (disabled meanwhile) leaves it nowhere.
-  if (standIn_ && standIn_->window()->focusWidget() == standIn_) standIn_->clearFocus();
+  held_ = control;
+  finish();
 }
 
 void FocusHold::end() {
-  held_ = nullptr;
-  if (standIn_ && standIn_->window()->focusWidget() == standIn_) standIn_->clearFocus();
+  closeDelivery();
+  finish();
 }
 
-void FocusHold::forward(QKeyEvent* key) {
-  QWidget* control = held_;
-  if (control && !isModifierAlone(*key) && !movesTheFocus(*key)) {
-    forwarding_ = true;
-    QCoreApplication::sendEvent(control, key);
-    forwarding_ = false;
-  } else {
-    // No shortcut is kept from acting for a key that goes nowhere.
-    key->ignore();
+void FocusHold::finish(bool gone) {
+  QPointer<QWidget> control = gone ? nullptr : held_.data();
+  disconnect(heldGone_);
+  held_ = nullptr;
+  if (standIn_ && window_->focusWidget() == standIn_) standIn_->clearFocus();
+  // It had the keys meanwhile, which may have lit its caret.
+  if (control && control->window()->focusWidget() != control) {
+    QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(control, &lost);
   }
+}
+
+bool FocusHold::forward(QEvent* event) {
+  QWidget* control = held_;
+  if (!control) return false;
+  const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+  if (isKey) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (isModifierAlone(*key) || movesTheFocus(*key)) {
+      // No shortcut is kept from acting for a key that goes nowhere, and no
+      // Tab moves the focus from the stand-in.
+      if (event->type() == QEvent::KeyPress)
+        event->accept();
+      else
+        event->ignore();
+      return true;
+    }
+  }
+  forwarding_ = true;
+  QCoreApplication::sendEvent(control, event);
+  forwarding_ = false;
   // The held control and its parents have had the press: the stand-in's
   // window does not get it a second time.
-  if (key->type() == QEvent::KeyPress) key->accept();
+  if (event->type() == QEvent::KeyPress) event->accept();
+  return true;
 }
 
 void FocusHold::standInLostFocus(bool keep) {
-  if (!keep) held_ = nullptr;
+  if (!keep && held_) finish();
 }
 
-void FocusHold::keyPressed(QWidget* receiver, const QKeyEvent& key) {
-  if (forwarding_ || isModifierAlone(key)) return;
-  const quint64 id = keyId(key);
-  // A key held down is judged from its first press to its release.
-  if (key.isAutoRepeat() && presses_.contains(id)) return;
-  QWidget* control = receiver && receiver == standIn_ ? held_.data() : receiver;
-  if (!control) {
-    presses_.remove(id);
-    return;
+bool FocusHold::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == window_ && type == QEvent::WindowDeactivate) {
+    // The keys down now will be let go in another window.
+    closeDelivery();
+    presses_.clear();
+    return false;
   }
-  presses_.insert(id, Press{control, contentOf(control)});
+  if (!endsADelivery(type) || !watched->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  if (widget->window() != window_) return false;
+  if (type != QEvent::KeyPress) {
+    if (!forwarding_) closeDelivery();
+    return false;
+  }
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  const quint64 id = keyId(key);
+  // The same press going on to the parents, or from the stand-in to the
+  // held control, is still on its way.
+  if (forwarding_ || (delivery_ && delivery_->event == event && delivery_->key == id)) return false;
+  closeDelivery();
+  if (isModifierAlone(key)) return false;
+  QWidget* control = widget == standIn_ ? held_.data() : widget;
+  if (!control) return false;
+  delivery_ = Delivery{event, id, control, contentOf(control)};
+  return false;
 }
 
-void FocusHold::keyReleasing(const QKeyEvent& key) {
-  releasing_ = nullptr;
-  releasingTookNothing_ = false;
-  const auto press = presses_.constFind(keyId(key));
+void FocusHold::closeDelivery() {
+  if (!delivery_) return;
+  const Delivery delivery = *delivery_;
+  delivery_.reset();
+  if (!delivery.control) return;
+  Press& press = presses_[delivery.key];
+  press.took = press.took || contentOf(delivery.control) != delivery.before;
+  press.control = delivery.control;
+}
+
+void FocusHold::keyHandled(const QKeyEvent& release) {
+  closeDelivery();
+  const auto press = presses_.constFind(keyId(release));
   if (press == presses_.constEnd()) return;
-  releasing_ = press->control;
-  releasingTookNothing_ = press->control && contentOf(press->control) == press->before;
+  const bool endsTheHold = !press->took && press->control && press->control == held_;
   presses_.erase(press);
-}
-
-void FocusHold::keyReleased() {
-  if (releasingTookNothing_ && held_ && held_ == releasing_) end();
-  releasing_ = nullptr;
-  releasingTookNothing_ = false;
+  if (endsTheHold) finish();
 }

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/focus_hold.h"
 
-KeyPreview::KeyPreview(QWidget* window, Handler handler)
-    : QObject(window), window_(window), handler_(std::move(handler)) {
+KeyPreview::KeyPreview(QWidget* window, FocusHold* hold, Handler handler)
+    : QObject(window), window_(window), hold_(hold), handler_(std::move(handler)), repeats_(this, [this] {
+        settle(false);
+      }) {
   qApp->installEventFilter(this);
 }
 
@@ -15,7 +18,8 @@ KeyPreview::~KeyPreview() { qApp->removeEventFilter(this); }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+  if (!isKey && type != QEvent::MouseButtonPress) return false;
   // The application sees a key for the QWindow, then for the widget that
   // receives it, then for each parent that the widget lets it go on to. The
   // first widget acts; the parents see the same event one step up each. The
@@ -23,6 +27,9 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   // lets the release go on to the window would make the window act again.
   if (!watched->isWidgetType()) {
     last_ = nullptr;
+    // A release still waiting is handled before the window picks the widget
+    // that this event goes to, as if it had not waited.
+    if (waiting_ && watched == window_->windowHandle()) settle(true);
     return false;
   }
   auto* widget = static_cast<QWidget*>(watched);
@@ -35,14 +42,33 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   last_ = event;
   reached_ = widget;
   if (widget->window() != window_) return false;
+  if (waiting_) settle(true);
+  if (type != QEvent::KeyRelease) return false;
   const auto& key = static_cast<const QKeyEvent&>(*event);
-  FocusHold& hold = FocusHold::instance();
-  if (type == QEvent::KeyPress) {
-    hold.keyPressed(widget, key);
-  } else if (!key.isAutoRepeat()) {
-    hold.keyReleasing(key);
-    handler_(key);
-    hold.keyReleased();
+  switch (repeats_.verdict(key)) {
+    case RepeatRule::Verdict::Real:
+      act(key);
+      break;
+    case RepeatRule::Verdict::Open:
+      waiting_.reset(key.clone());
+      break;
+    default:
+      break;
   }
   return false;
+}
+
+void KeyPreview::settle(bool somethingCame) {
+  if (!waiting_) return;
+  const RepeatRule::Verdict verdict = repeats_.verdict(*waiting_);
+  // The server has told of every event it sent before the one that came,
+  // so one still open came from elsewhere and is no repeat.
+  if (verdict == RepeatRule::Verdict::Open && !somethingCame) return;
+  const std::unique_ptr<QKeyEvent> release = std::move(waiting_);
+  if (verdict != RepeatRule::Verdict::Repeat) act(*release);
+}
+
+void KeyPreview::act(const QKeyEvent& release) {
+  handler_(release);
+  if (hold_) hold_->keyHandled(release);
 }

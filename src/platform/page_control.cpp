@@ -4,7 +4,7 @@
 
 #include "platform/focus_hold.h"
 
-PageControl::PageControl(QWidget* parent, int inset) : QWidget(parent), inset_(inset) {
+PageControl::PageControl(QWidget* parent, FocusHold& hold, int inset) : QWidget(parent), hold_(&hold), inset_(inset) {
   setFocusPolicy(Qt::NoFocus);
   connect(qApp, &QApplication::focusChanged, this, &PageControl::onFocusChanged);
 }
@@ -34,7 +34,6 @@ int PageControl::indexOf(const QWidget* page) const {
 
 void PageControl::setPageIndex(int index) {
   if (index < -1 || index >= pageCount() || index == index_) return;
-  FocusHold& hold = FocusHold::instance();
   QWidget* const old = activePage();
   // The window's focus, whether or not the window is active now.
   QWidget* const focus = window()->focusWidget();
@@ -42,7 +41,7 @@ void PageControl::setPageIndex(int index) {
   // Hiding a page that holds the focus would let the toolkit hand the focus
   // to a control of another page, which would count as entering that page:
   // the control keeps it instead.
-  if (leaving) hold.hold(focus);
+  if (leaving && hold_) hold_->hold(focus);
   if (old) old->hide();
   index_ = index;
   QWidget* const now = activePage();
@@ -54,9 +53,9 @@ void PageControl::setPageIndex(int index) {
     // A direct child of the page left (or the page itself) hands the focus
     // to the new page, which it enters; with no new page it goes nowhere.
     if (now) now->setFocus(Qt::OtherFocusReason);
-    hold.end();
-  } else if (now) {
-    hold.pageShown(now);
+    if (hold_) hold_->end();
+  } else if (now && hold_) {
+    hold_->pageShown(now);
   }
 }
 
@@ -82,5 +81,6 @@ void PageControl::onFocusChanged(QWidget* old, QWidget* now) {
   // page, but counts as being on the control: coming back from the stand-in
   // enters no page that the control stands on.
   const int entered = pageContaining(now);
-  if (entered >= 0 && entered != pageContaining(FocusHold::instance().focusBehind(old))) emit pageEntered(entered);
+  QWidget* const from = hold_ ? hold_->focusBehind(old) : old;
+  if (entered >= 0 && entered != pageContaining(from)) emit pageEntered(entered);
 }

@@ -1,15 +1,19 @@
 #pragma once
 // A page control without tabs: one page shows at a time, or none (index -1).
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/align.h"
 
+class FocusHold;
+
 class PageControl : public QWidget, public ArrangesChildren {
   Q_OBJECT
  public:
-  // `inset` is the margin between the control's edge and its pages.
-  explicit PageControl(QWidget* parent = nullptr, int inset = 4);
+  // `inset` is the margin between the control's edge and its pages; `hold`
+  // is the focus hold of the control's window.
+  PageControl(QWidget* parent, FocusHold& hold, int inset = 4);
   ~PageControl() override;
 
   // Adds a new page named `name`; pages keep the order in which they are added.
@@ -43,6 +47,8 @@ class PageControl : public QWidget, public ArrangesChildren {
   int pageContaining(const QWidget* widget) const;
 
   QList<QWidget*> pages_;
+  // The window's, which may go first as the window closes.
+  QPointer<FocusHold> hold_;
   int index_ = -1;
   int inset_;
 };

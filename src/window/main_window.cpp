@@ -35,6 +35,7 @@
 #include "platform/centring.h"
 #include "platform/control_index.h"
 #include "platform/controls.h"
+#include "platform/focus_hold.h"
 #include "platform/image_list_picture.h"
 #include "platform/key_preview.h"
 #include "config/notifications.h"
@@ -75,7 +76,9 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   // The first paint of the home page needs these; the pages are built meanwhile.
   outlines_ = std::make_unique<optotypes::OutlineBuilder>(homePagePictures());
   footer_ = std::make_unique<Footer>(this);
-  PAGE_Miravanta = new PageControl(this);
+  // The window's hold, which its page controls and its key preview share.
+  focusHold_ = new FocusHold(this);
+  PAGE_Miravanta = new PageControl(this, *focusHold_);
   PAGE_Miravanta->setObjectName(QStringLiteral("PAGE_Miravanta"));
   setAlign(PAGE_Miravanta, Align::Client);
   for (const PageRow& row : kPages) PAGE_Miravanta->addPage(QString::fromLatin1(row.name));
@@ -84,8 +87,8 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   bottomBar_ = std::make_unique<BottomBar>(footer_->PAN_Barra_Navegacion);
   homeRows_ = std::make_unique<HomeRows>(PAGE_Miravanta->page(page::Inicio));
   homeTools_ = std::make_unique<HomeTools>(PAGE_Miravanta->page(page::Inicio));
-  about_ = std::make_unique<AboutPage>(PAGE_Miravanta->page(page::Autor));
-  helpBook_ = std::make_unique<HelpBook>(PAGE_Miravanta->page(page::Ayuda));
+  about_ = std::make_unique<AboutPage>(PAGE_Miravanta->page(page::Autor), *focusHold_);
+  helpBook_ = std::make_unique<HelpBook>(PAGE_Miravanta->page(page::Ayuda), *focusHold_);
   notifications_ = std::make_unique<Notifications>(this, options_.notificationClock);
   QWidget* configuration = PAGE_Miravanta->page(page::Configuracion);
   configurationPage_ = std::make_unique<ConfigurationPage>(
@@ -116,7 +119,7 @@ TFRM_MiravantaVision::TFRM_MiravantaVision(WindowOptions options)
   footer_->fitRightsLineToText();
   bindHandlers(controls);
 
-  new KeyPreview(this, [this](const QKeyEvent& key) { FormKeyUp(key); });
+  new KeyPreview(this, focusHold_, [this](const QKeyEvent& key) { FormKeyUp(key); });
   // Enabled in the design: it counts from the moment the window is loaded.
   notifications_->Timer_Notificaciones.setEnabled(true);
   FormCreate();

@@ -31,6 +31,7 @@ struct HomeRows;
 struct HomeTools;
 class LanguageSwitch;
 class DuochromePage;
+class FocusHold;
 class LinePages;
 class PageControl;
 class Panel;
@@ -100,6 +101,9 @@ class TFRM_MiravantaVision : public QWidget {
   const QStringList& startupSteps() const { return startupSteps_; }
 
   PageControl* PAGE_Miravanta;
+  // Where the focus stays while the program hides the page of the control
+  // that has it.
+  FocusHold& focusHold() const { return *focusHold_; }
   ConfigurationValues GLO;
   // The saved-data message of the language applied last; empty before.
   QString GLO_Mensaje_Salvado;
@@ -151,6 +155,7 @@ class TFRM_MiravantaVision : public QWidget {
   std::unique_ptr<PageIndicators> indicators_;
   std::unique_ptr<HelpBook> helpBook_;
   std::unique_ptr<BottomBar> bottomBar_;
+  FocusHold* focusHold_;
   CellPictures cellPictures_{};
   HandlerRegistry handlers_;
   struct Placement {

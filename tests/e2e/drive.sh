@@ -5,6 +5,10 @@
 # watch (watch/screen_watch.cpp) does the looking.
 # Steps:
 #   key:NAME          a key, then the screen settles;
+#   hold:NAME,SECONDS the key held down that long, the server's auto-repeat
+#                     on, then let go; the screen settles;
+#   down:NAME         the key pressed, or let go, alone; the screen settles;
+#   up:NAME
 #   click:X,Y         the left button at that point of the window, then the
 #                     pointer moves off to its corner, where no hint shows, and
 #                     the screen settles;
@@ -125,10 +129,20 @@ for ((i = 0; i < ${#steps[@]}; i++)); do
   next=${steps[i + 1]:-}
   # What a change is measured from: the screen right before its key or click.
   case "$step" in
-    key:* | click:*) if isChange "$next"; then ask "$step" mark; fi ;;
+    key:* | click:* | hold:* | down:* | up:*) if isChange "$next"; then ask "$step" mark; fi ;;
   esac
   case "$step" in
     key:*) xdotool key "${step#key:}" ;;
+    hold:*)
+      held=${step#hold:}
+      xset r on
+      xset q | grep -q 'auto repeat: *on' || fail "$step: the server's auto-repeat is off"
+      xdotool keydown "${held%,*}"
+      # The examiner's hold, not a wait for the screen.
+      sleep "${held#*,}"
+      xdotool keyup "${held%,*}" ;;
+    down:*) xdotool keydown "${step#down:}" ;;
+    up:*) xdotool keyup "${step#up:}" ;;
     click:*)
       at=${step#click:}
       xdotool mousemove --window "$wid" "${at%,*}" "${at#*,}" click 1 mousemove --window "$wid" 1 1 ;;
@@ -141,7 +155,7 @@ for ((i = 0; i < ${#steps[@]}; i++)); do
       IFS=, read -r px py pw ph <<<"${step#plain:}"
       ask "$step" plain "$kStepLimit" "$px" "$py" "$pw" "$ph" ;;
     changed | changed:*)
-      [[ $previous == key:* || $previous == click:* ]] || fail "$step does not follow a key or a click"
+      [[ $previous =~ ^(key|click|hold|down|up): ]] || fail "$step does not follow a key or a click"
       area=()
       [ "$step" = changed ] || IFS=, read -r -a area <<<"${step#changed:}"
       ask "$step" changed "$kStepLimit" "${area[@]}" ;;
@@ -153,7 +167,7 @@ for ((i = 0; i < ${#steps[@]}; i++)); do
     *) fail "unknown step $step" ;;
   esac
   case "$step" in
-    key:* | click:*) isWait "$next" || ask "$step" settle "$kStepLimit" ;;
+    key:* | click:* | hold:* | down:* | up:*) isWait "$next" || ask "$step" settle "$kStepLimit" ;;
   esac
   previous=$step
 done

@@ -76,4 +76,43 @@ TEST_F(TypingEndToEnd, ACalibrationTypedOnTheMainRowIsSavedAsTyped) {
   expectLineShown(shot("restarted"), line3);
 }
 
+// The width typed with two keys at once, and after a select-all: what each
+// key did in the edit, and nothing else, counts.
+TEST_F(TypingEndToEnd, EachKeyCountsForWhatItDidInTheEdit) {
+  QDir().mkpath(shots());
+  const ScreenGroupClicks at;
+  const struct {
+    const char* name;
+    QStringList keys;  // after a click into the width edit, ending on a line page
+    int endsOn;
+    const char* saved;
+  } cases[] = {
+      // Ctrl+A selects the 550 and opens the help page, as A does; the
+      // number typed then replaces it.
+      {"select all", QStringList{"key:ctrl+a", untilIndicatorOf(1)} + mainRow("597"), digitPage(7),
+       "GLO_PANTALLA_Tamano_H=597\n"},
+      // 597, then Esc and 1 typed together: Esc down, 1 down, Esc up, 1 up.
+      // The 1 went into the edit, which still held the focus; Esc took
+      // nothing there, so its release ended the hold, and the 2 after it
+      // chooses its line only.
+      {"rollover",
+       kEmptyEdit + mainRow("597") +
+           QStringList{untilIndicatorOf(digitPage(7)), "down:Escape", "down:1", "up:Escape", "up:1",
+                       untilIndicatorOf(digitPage(1)), "key:2"},
+       digitPage(2), "GLO_PANTALLA_Tamano_H=5971\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.writeFile(kConfigFileName, savedScreenFile());
+    QStringList steps = {"key:d", untilIndicatorOf(3), at.sizeH};
+    // Line 0.9 shown after the save tells that the program has made it.
+    steps << c.keys << untilIndicatorOf(c.endsOn) << "key:d" << untilIndicatorOf(3) << at.calculate << at.save
+          << "key:9" << untilIndicatorOf(digitPage(9));
+    const Session run = play(dir.path(), shots(), steps);
+    ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
+    const QByteArray saved = dir.readFile(kConfigFileName);
+    EXPECT_TRUE(saved.contains(c.saved)) << saved.toStdString();
+  }
+}
+
 }  // namespace

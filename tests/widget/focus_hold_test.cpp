@@ -26,7 +26,8 @@ namespace {
 // page on Esc, the first page on Home, and steps the page with the arrows.
 struct Held : ::testing::Test {
   QWidget window;
-  PageControl* pages = new PageControl(&window);
+  FocusHold* hold = new FocusHold(&window);
+  PageControl* pages = new PageControl(&window, *hold);
   QWidget* group0 = new QWidget(pages->addPage(QStringLiteral("zero")));
   QWidget* group1 = new QWidget(pages->addPage(QStringLiteral("one")));
   QWidget* page2 = pages->addPage(QStringLiteral("two"));
@@ -35,7 +36,7 @@ struct Held : ::testing::Test {
   QLineEdit* other = new QLineEdit(group1);
   QLineEdit* direct = new QLineEdit(page2);
   std::vector<int> released;
-  KeyPreview* preview = new KeyPreview(&window, [this](const QKeyEvent& e) {
+  KeyPreview* preview = new KeyPreview(&window, hold, [this](const QKeyEvent& e) {
     released.push_back(e.key());
     if (e.key() >= Qt::Key_0 && e.key() <= Qt::Key_2) pages->setPageIndex(e.key() - Qt::Key_0);
     if (e.key() == Qt::Key_Escape) pages->setPageIndex(-1);
@@ -43,7 +44,6 @@ struct Held : ::testing::Test {
     if (e.key() == Qt::Key_Left) pages->setPageIndex(pages->pageIndex() - 1);
     if (e.key() == Qt::Key_Right) pages->setPageIndex(pages->pageIndex() + 1);
   });
-  FocusHold& hold = FocusHold::instance();
 
   void SetUp() override {
     window.resize(400, 200);
@@ -73,9 +73,9 @@ TEST_F(Held, TheEditTakesTheKeysAndHasItsFocusBackWithItsPage) {
   QSignalSpy entered(pages, &PageControl::pageEntered);
   key(Qt::Key_1);
   EXPECT_EQ(pages->pageIndex(), 1);
-  EXPECT_EQ(hold.held(), digits);
-  EXPECT_EQ(focus(), hold.standIn());
-  EXPECT_FALSE(hold.standIn()->isAncestorOf(digits));
+  EXPECT_EQ(hold->held(), digits);
+  EXPECT_EQ(focus(), hold->standIn());
+  EXPECT_FALSE(hold->standIn()->isAncestorOf(digits));
   keys("21");
   EXPECT_EQ(digits->text(), QStringLiteral("121"));
   EXPECT_EQ(pages->pageIndex(), 1);
@@ -84,7 +84,7 @@ TEST_F(Held, TheEditTakesTheKeysAndHasItsFocusBackWithItsPage) {
   EXPECT_EQ(pages->pageIndex(), 0);
   EXPECT_EQ(digits->text(), QStringLiteral("1210"));
   EXPECT_EQ(focus(), digits);
-  EXPECT_EQ(hold.held(), nullptr);
+  EXPECT_EQ(hold->held(), nullptr);
   // Each key made one move, and the focus entered no page.
   EXPECT_EQ(released, (std::vector<int>{Qt::Key_1, Qt::Key_2, Qt::Key_1, Qt::Key_0}));
   EXPECT_EQ(entered.count(), 0);
@@ -102,9 +102,9 @@ TEST_F(Held, TheHoldEndsAtAKeyItDoesNotTake) {
     digits->clear();
     digits->setFocus();
     key(Qt::Key_1);
-    ASSERT_EQ(hold.held(), digits);
+    ASSERT_EQ(hold->held(), digits);
     key(r.key);
-    EXPECT_EQ(hold.held(), nullptr);
+    EXPECT_EQ(hold->held(), nullptr);
     EXPECT_EQ(focus(), nullptr);
     EXPECT_EQ(pages->pageIndex(), r.page);
     // Its text stays; the keys that follow reach the key preview only.
@@ -121,16 +121,16 @@ TEST_F(Held, BackspaceTakesUntilTheEditIsEmpty) {
   key(Qt::Key_1);
   key(Qt::Key_Backspace);
   EXPECT_EQ(digits->text(), QString());
-  EXPECT_EQ(hold.held(), digits);
+  EXPECT_EQ(hold->held(), digits);
   key(Qt::Key_Backspace);
-  EXPECT_EQ(hold.held(), nullptr);
+  EXPECT_EQ(hold->held(), nullptr);
   EXPECT_EQ(focus(), nullptr);
 }
 
 TEST_F(Held, AKeyNotTakenThatShowsThePageGivesTheFocusBack) {
   digits->setFocus();
   keys("11");
-  ASSERT_EQ(hold.held(), digits);
+  ASSERT_EQ(hold->held(), digits);
   // Home moves the caret, which edits nothing, and its release shows the
   // edit's page: the edit has the focus there, its caret where Home put it.
   key(Qt::Key_Home);
@@ -144,7 +144,7 @@ TEST_F(Held, AKeyTheVisibleControlDoesNotTakeLeavesNoHold) {
   digits->setFocus();
   key(Qt::Key_Escape);
   EXPECT_EQ(pages->pageIndex(), -1);
-  EXPECT_EQ(hold.held(), nullptr);
+  EXPECT_EQ(hold->held(), nullptr);
   EXPECT_EQ(focus(), nullptr);
   key(Qt::Key_0);
   EXPECT_EQ(digits->text(), QString());
@@ -156,7 +156,7 @@ TEST_F(Held, ModifiersAloneNeitherEndTheHoldNorReachTheControl) {
   key(Qt::Key_1);
   for (const Qt::Key modifier : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_NumLock})
     key(modifier);
-  EXPECT_EQ(hold.held(), digits);
+  EXPECT_EQ(hold->held(), digits);
   key(Qt::Key_1);
   EXPECT_EQ(digits->text(), QStringLiteral("11"));
 }
@@ -165,7 +165,7 @@ TEST_F(Held, TabEndsTheHoldAndMovesTheFocusNowhere) {
   digits->setFocus();
   key(Qt::Key_1);
   key(Qt::Key_Tab);
-  EXPECT_EQ(hold.held(), nullptr);
+  EXPECT_EQ(hold->held(), nullptr);
   EXPECT_EQ(focus(), nullptr);
   EXPECT_FALSE(other->hasFocus());
 }
@@ -176,7 +176,7 @@ TEST_F(Held, AClickIntoAnotherControlTakesTheFocus) {
   QSignalSpy entered(pages, &PageControl::pageEntered);
   QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, other->mapTo(&window, other->rect().center()));
   EXPECT_EQ(focus(), other);
-  EXPECT_EQ(hold.held(), nullptr);
+  EXPECT_EQ(hold->held(), nullptr);
   // The focus came from the edit of another page: this page is entered.
   ASSERT_EQ(entered.count(), 1);
   EXPECT_EQ(entered.takeFirst().at(0).toInt(), 1);
@@ -195,8 +195,8 @@ TEST_F(Held, TheWindowsActivationComingBackKeepsTheHold) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  EXPECT_EQ(hold.held(), digits);
-  EXPECT_EQ(focus(), hold.standIn());
+  EXPECT_EQ(hold->held(), digits);
+  EXPECT_EQ(focus(), hold->standIn());
   key(Qt::Key_2);
   EXPECT_EQ(digits->text(), QStringLiteral("12"));
 }
@@ -207,15 +207,15 @@ TEST_F(Held, EachArrowMovesTheListThenThePageUntilItsEnd) {
   key(Qt::Key_Right);
   EXPECT_EQ(row->currentRow(), 1);
   EXPECT_EQ(pages->pageIndex(), 1);
-  EXPECT_EQ(hold.held(), row);
+  EXPECT_EQ(hold->held(), row);
   key(Qt::Key_Right);
   EXPECT_EQ(row->currentRow(), 2);
   EXPECT_EQ(pages->pageIndex(), 2);
-  EXPECT_EQ(hold.held(), row);
-  // The list's last item: Right moves nothing there, and ends the hold.
+  EXPECT_EQ(hold->held(), row);
+  // The list's last item: Right moves nothing there, and ends the hold->
   key(Qt::Key_Right);
   EXPECT_EQ(row->currentRow(), 2);
-  EXPECT_EQ(hold.held(), nullptr);
+  EXPECT_EQ(hold->held(), nullptr);
   EXPECT_EQ(focus(), nullptr);
   EXPECT_EQ(released.size(), 3u);
 }
@@ -226,7 +226,7 @@ TEST_F(Held, ADirectChildOfThePageHandsTheFocusToTheNewPage) {
   QSignalSpy entered(pages, &PageControl::pageEntered);
   key(Qt::Key_1);
   EXPECT_EQ(pages->pageIndex(), 1);
-  EXPECT_EQ(hold.held(), nullptr);
+  EXPECT_EQ(hold->held(), nullptr);
   EXPECT_EQ(focus(), pages->page(1));
   ASSERT_EQ(entered.count(), 1);
   EXPECT_EQ(entered.takeFirst().at(0).toInt(), 1);
@@ -245,15 +245,21 @@ TEST_F(Held, ADirectChildOfThePageHandsTheFocusToTheNewPage) {
   EXPECT_EQ(entered.count(), 0);
 }
 
-TEST_F(Held, AControlGoneMeanwhileEndsNothingBadly) {
+TEST_F(Held, AControlGoneMeanwhileEndsTheHold) {
   digits->setFocus();
   key(Qt::Key_1);
   delete digits;
   digits = nullptr;
+  EXPECT_EQ(hold->held(), nullptr);
+  EXPECT_EQ(focus(), nullptr);
   key(Qt::Key_2);
   EXPECT_EQ(pages->pageIndex(), 2);
   key(Qt::Key_0);
   EXPECT_EQ(pages->pageIndex(), 0);
+  // Tab moves the focus as with no control focused: to the first control
+  // that shows, the row of the first page.
+  key(Qt::Key_Tab);
+  EXPECT_EQ(focus(), row);
 }
 
 }  // namespace

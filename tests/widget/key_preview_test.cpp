@@ -17,7 +17,7 @@ struct Previewed : ::testing::Test {
   QLineEdit* edit = new QLineEdit(inner);
   std::vector<int> keys;
   std::function<void()> onKey;  // what the handler does besides noting the key
-  KeyPreview* preview = new KeyPreview(&window, [this](const QKeyEvent& e) {
+  KeyPreview* preview = new KeyPreview(&window, nullptr, [this](const QKeyEvent& e) {
     keys.push_back(e.key());
     if (onKey) onKey();
   });

@@ -12,6 +12,7 @@
 #include "navigation/utility_handlers.h"
 #include "platform/control_index.h"
 #include "platform/controls.h"
+#include "platform/focus_hold.h"
 #include "platform/handler_registry.h"
 #include "platform/page_control.h"
 #include "window_fixture.h"
@@ -276,7 +277,7 @@ TEST_F(ClosingTest, ZOnAWindowThatDeletesItselfOnClose) {
 // bar's help button too when the help page already shows.
 TEST(UtilityHooks, TheHelpRoutesTurnTheBookBack) {
   QWidget root;
-  auto* pages = new PageControl(&root);
+  auto* pages = new PageControl(&root, *new FocusHold(&root));
   for (const PageRow& p : kPages) pages->addPage(QString::fromLatin1(p.name));
   new Picture(&root, "BTN_VolverInicio_Ayuda");
   const BottomBar bar(new Panel(&root, "PAN_Barra_Navegacion"));

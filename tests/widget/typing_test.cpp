@@ -6,14 +6,18 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "accessories/near_cards.h"
 #include "config/screen_group.h"
 #include "languages/language_choice.h"
 #include "navigation/page_table.h"
+#include "platform/focus_hold.h"
+#include "platform/memo.h"
 #include "platform/page_control.h"
 #include "window_fixture.h"
 
@@ -34,14 +38,28 @@ class Typing : public WindowFixture {
   // examiner's keyboard sends it: the number row's digits with the native
   // scan codes the key map reads (10..18 for 1..9, 19 for 0, as under X11).
   void key(int code, const QString& text = {}, quint32 scanCode = 0) {
+    down(code, text, scanCode);
+    up(code, text, scanCode);
+  }
+  // The press alone, or the release alone, for keys typed together.
+  void down(int code, const QString& text = {}, quint32 scanCode = 0) {
     QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, scanCode, 0, 0, text);
-    QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, scanCode, 0, 0, text);
     QApplication::sendEvent(window->windowHandle(), &press);
-    QApplication::sendEvent(window->windowHandle(), &up);
+  }
+  void up(int code, const QString& text = {}, quint32 scanCode = 0) {
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, scanCode, 0, 0, text);
+    QApplication::sendEvent(window->windowHandle(), &release);
   }
   void mainRowDigit(QChar digit) {
     const int d = digit.digitValue();
     key(Qt::Key_0 + d, QString(digit), d == 0 ? 19 : 9 + d);
+  }
+  // Where the focus is while `control` holds it on a hidden page.
+  ::testing::AssertionResult holds(QWidget* control) const {
+    const FocusHold& hold = window->focusHold();
+    if (hold.held() != control) return ::testing::AssertionFailure() << "another control or none is held";
+    if (QApplication::focusWidget() != hold.standIn()) return ::testing::AssertionFailure() << "Qt's focus is elsewhere";
+    return ::testing::AssertionSuccess();
   }
   void letter(char c) { key(Qt::Key_A + (c - 'a'), QString(QLatin1Char(c))); }
 
@@ -184,6 +202,113 @@ TEST_F(Typing, TheListsHoldEndsAtAnArrowPastItsEnd) {
   EXPECT_EQ(page(), page::Configuracion);
   EXPECT_EQ(list->currentRow(), 0);
   EXPECT_FALSE(list->hasFocus());
+}
+
+TEST_F(Typing, EachPressIsJudgedByWhatItsOwnDeliveryChanged) {
+  // Esc and 1 typed together while the width edit holds the focus: Esc
+  // down, 1 down, Esc up, 1 up. The 1 typed into the edit takes, Esc itself
+  // took nothing, so its release ends the hold on the home page, and the 2
+  // after them chooses its line only.
+  QLineEdit* edit = window->screenGroup().EDIT_Pantalla_Tamano_Horizontal;
+  openPage(page::Configuracion);
+  clickAndEmpty(edit);
+  for (const QChar digit : QStringLiteral("597")) mainRowDigit(digit);
+  ASSERT_TRUE(holds(edit));
+  down(Qt::Key_Escape);
+  down(Qt::Key_1, QStringLiteral("1"), 10);
+  up(Qt::Key_Escape);
+  EXPECT_EQ(page(), page::Inicio);
+  EXPECT_EQ(window->focusHold().held(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  up(Qt::Key_1, QStringLiteral("1"), 10);
+  EXPECT_EQ(page(), digitPage(1));
+  mainRowDigit(QLatin1Char('2'));
+  EXPECT_EQ(page(), digitPage(2));
+  EXPECT_EQ(edit->text(), QStringLiteral("5971"));
+}
+
+TEST_F(Typing, AKeyThatChangesTheSelectionTakes) {
+  // The width edit clicked at the end of its 550; a key that selects opens a
+  // page by its letter or arrow and leaves the edit holding the focus, so
+  // the number typed after it replaces the selection.
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int opens;
+    const char* typed;
+    const char* reads;
+  } cases[] = {{"Ctrl+A", Qt::Key_A, Qt::ControlModifier, page::Ayuda, "597", "597"},
+               {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier, page::Autor, "7", "557"}};
+  QLineEdit* edit = window->screenGroup().EDIT_Pantalla_Tamano_Horizontal;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    edit->setText(QStringLiteral("550"));
+    openPage(page::Configuracion);
+    clickAt(edit);
+    edit->end(false);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClick(window->windowHandle(), c.key, c.modifiers);
+    EXPECT_EQ(page(), c.opens);
+    for (const QChar digit : QString::fromLatin1(c.typed)) mainRowDigit(digit);
+    EXPECT_EQ(edit->text(), QString::fromLatin1(c.reads));
+    // D, which the digits-only edit does not take, shows its page again, the
+    // edit focused.
+    letter('d');
+    EXPECT_EQ(page(), page::Configuracion);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(edit->text(), QString::fromLatin1(c.reads));
+  }
+}
+
+TEST_F(Typing, AnInputMethodCommitReachesTheHeldEdit) {
+  // A composed character, a dead-key accent's or an input method's, comes as
+  // a commit to whatever has Qt's focus: the stand-in passes it on.
+  QLineEdit* edit = window->screenGroup().EDIT_Pantalla_Distancia_Exploracion;
+  openPage(page::Configuracion);
+  clickAndEmpty(edit);
+  mainRowDigit(QLatin1Char('4'));
+  ASSERT_TRUE(holds(edit));
+  QObject* focus = QGuiApplication::focusObject();
+  QInputMethodQueryEvent query(Qt::ImEnabled);
+  QApplication::sendEvent(focus, &query);
+  EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("é"));
+  QApplication::sendEvent(focus, &commit);
+  EXPECT_EQ(edit->text(), QStringLiteral("4é"));
+  EXPECT_TRUE(holds(edit));
+}
+
+TEST_F(Typing, AMemoWhoseHoldHasEndedShowsNoCaret) {
+  // Click into the last line of the reading card, End, then y (which types
+  // and opens the letter card), 1 (typed into the held memo, and line 0.1),
+  // Esc (taken by nothing: the home page, and the hold is over), t (the
+  // reading card again).
+  auto* memo = window->nearCards().readingRows[9].content;
+  openPage(page::CercaTexto);
+  clickAt(memo, memo->cursorRect(QTextCursor(memo->document())).center());
+  ASSERT_EQ(QApplication::focusWidget(), memo);
+  key(Qt::Key_End);
+  letter('y');
+  ASSERT_EQ(page(), page::CercaLetrado);
+  ASSERT_TRUE(holds(memo));
+  mainRowDigit(QLatin1Char('1'));
+  key(Qt::Key_Escape);
+  letter('t');
+  ASSERT_EQ(page(), page::CercaTexto);
+  ASSERT_FALSE(memo->hasFocus());
+  EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("y1")));
+  const QImage shown = memo->grab().toImage();
+  // The memo as Qt draws it once told it has lost the focus: no caret.
+  QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
+  QApplication::sendEvent(memo, &lost);
+  const QImage withoutCaret = memo->grab().toImage();
+  EXPECT_EQ(imageDifference(shown, withoutCaret).pixels, 0);
+  // Where the caret would show, it would be seen: focused, the memo draws it.
+  memo->setFocus();
+  EXPECT_GT(imageDifference(memo->grab().toImage(), withoutCaret).pixels, 0);
 }
 
 }  // namespace
