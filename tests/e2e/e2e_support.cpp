@@ -82,6 +82,5 @@ QString clickInPage(const QPoint& inPage) {
 
 QString clickInScreenGroup(int left, int top, int width, int height) {
   // The screen group's client area begins 15 + 2, 15 + 24 pixels into the page.
-  const QPoint client = kPageOrigin - kWindowOrigin + QPoint(15 + 2, 15 + 24);
-  return QStringLiteral("click:%1,%2").arg(client.x() + left + width / 2).arg(client.y() + top + height / 2);
+  return clickInPage(QPoint(15 + 2 + left + width / 2, 15 + 24 + top + height / 2));
 }

@@ -19,9 +19,9 @@ TEST(FocusHoldEndToEnd, AMemoWhoseHoldHasEndedShowsNoCaret) {
   // The reading card's last line, 60 px high between its 65-px strips, at
   // the foot of its 680 × 484 panel centred in the page: (1272 − 680) / 2 =
   // 296 and (728 − 484) / 2 = 122 into the page, so 361, 546 and 550 × 60.
-  const QRect line(kPageOrigin + QPoint(361, 546), QSize(550, 60));
-  const QString intoTheLine =
-      QStringLiteral("click:%1,%2").arg(line.center().x() - kWindowOrigin.x()).arg(line.center().y() - kWindowOrigin.y());
+  const QRect lineInPage(QPoint(361, 546), QSize(550, 60));
+  const QRect line = lineInPage.translated(kPageOrigin);
+  const QString intoTheLine = clickInPage(lineInPage.center());
   // Click into its text, End, y (typed, and the letter card), 1 (typed into
   // the held memo, and line 0.1), Esc (which it does not take: the home page,
   // and the hold is over), t (the reading card again).
