@@ -4,8 +4,6 @@
 
 #include <cerrno>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "config/ini_replace.h"
@@ -14,17 +12,15 @@ namespace {
 
 using Kind = IniFailure::Kind;
 
-// What stands at `st` cannot be the configuration: why, or nothing.
-std::optional<IniFailure> notAConfiguration(const struct stat& st) {
-  if (S_ISDIR(st.st_mode)) return IniFailure::of(Kind::FolderInPlace);
-  if (!S_ISREG(st.st_mode)) return IniFailure::of(Kind::NotRegularFile);
-  if (st.st_size > IniFile::kMostBytes) return IniFailure::of(Kind::TooLarge);
-  return std::nullopt;
-}
+// A file that changes between each read of it and its replacement is given up on.
+constexpr int kMostReadings = 5;
 
 }  // namespace
 
-IniFile::IniFile(const QString& path) : path_(path) { load(); }
+IniFile::IniFile(const QString& path) : path_(path) {
+  readError_ = findFile(QFile::encodeName(path_), place_);
+  load();
+}
 
 IniFile IniFile::fromBytes(const QByteArray& bytes) {
   IniFile ini;
@@ -33,50 +29,31 @@ IniFile IniFile::fromBytes(const QByteArray& bytes) {
 }
 
 void IniFile::load() {
-  const QByteArray name = QFile::encodeName(path_);
-  // Looked at before it is opened: opening a device can have effects of its own.
-  struct stat st {};
-  if (::stat(name.constData(), &st) != 0) {
-    if (errno != ENOENT) {
+  document_ = IniDocument();
+  if (readError_ || !place_.file.isOpen()) return;
+  if (place_.opened.st_size > kMostBytes) {
+    readError_ = IniFailure::of(Kind::TooLarge);
+    return;
+  }
+  // One byte past the limit tells a file that grew since.
+  QByteArray data(kMostBytes + 1, Qt::Uninitialized);
+  qsizetype size = 0;
+  while (size < data.size()) {
+    const ssize_t got = ::read(place_.file.get(), data.data() + size, static_cast<size_t>(data.size() - size));
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
       readError_ = IniFailure::system(errno);
-    } else if (::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
-      // Something else in the file's place: a save through it would make a
-      // file wherever the link points.
-      readError_ = IniFailure::of(Kind::DanglingLink);
+      return;
     }
+    size += got;
+  }
+  if (size > kMostBytes) {
+    readError_ = IniFailure::of(Kind::TooLarge);
     return;
   }
-  readError_ = notAConfiguration(st);
-  if (readError_) return;
-
-  // Non-blocking, in case a pipe took the file's place since.
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    readError_ = IniFailure::system(errno);
-    return;
-  }
-  QByteArray data;
-  if (::fstat(fd, &st) != 0) {
-    readError_ = IniFailure::system(errno);
-  } else if (readError_ = notAConfiguration(st); !readError_) {
-    // One byte past the limit tells a file that grew since.
-    data.resize(kMostBytes + 1);
-    qsizetype size = 0;
-    while (size < data.size()) {
-      const ssize_t got = ::read(fd, data.data() + size, static_cast<size_t>(data.size() - size));
-      if (got == 0) break;
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        readError_ = IniFailure::system(errno);
-        break;
-      }
-      size += got;
-    }
-    if (!readError_ && size > kMostBytes) readError_ = IniFailure::of(Kind::TooLarge);
-    data.resize(size);
-  }
-  ::close(fd);
-  if (!readError_) parse(data);
+  data.resize(size);
+  parse(data);
 }
 
 void IniFile::parse(const QByteArray& data) {
@@ -101,20 +78,32 @@ double IniFile::readFloat(const char* section, const char* key, double def,
   return parseFloat(QString::fromUtf8(*value), format).value_or(def);
 }
 
+void IniFile::write(const char* section, const char* key, const QByteArray& value) {
+  document_.setValue(section, key, value);
+  writes_.append({section, key, value});
+}
+
 void IniFile::writeInteger(const char* section, const char* key, int32_t value) {
-  document_.setValue(section, key, QByteArray::number(value));
+  write(section, key, QByteArray::number(value));
 }
 
 void IniFile::writeFloat(const char* section, const char* key, double value,
                          const NumberFormat& format) {
-  document_.setValue(section, key, formatGeneral(value, 15, format).toUtf8());
+  write(section, key, formatGeneral(value, 15, format).toUtf8());
 }
 
-std::optional<IniFailure> IniFile::save() const {
+std::optional<IniFailure> IniFile::save() {
   if (path_.isEmpty()) return IniFailure::of(Kind::NoFile);
-  // Saving over a file that could not be read would wipe what it holds.
-  if (isUnreadable()) return readError_;
-  // The next start would take a larger file for something else.
-  if (document_.text().size() > kMostBytes) return IniFailure::of(Kind::WouldBeTooLarge);
-  return replaceFile(path_, document_.text());
+  for (int reading = 1;; ++reading) {
+    // Saving over a file that could not be read would wipe what it holds.
+    if (isUnreadable()) return readError_;
+    // The next start would take a larger file for something else.
+    if (document_.text().size() > kMostBytes) return IniFailure::of(Kind::WouldBeTooLarge);
+    const Replacement replacement = replaceFile(place_, document_.text());
+    if (!replacement.notTheFileRead) return replacement.failure;
+    if (reading == kMostReadings) return IniFailure::system(EAGAIN);
+    readError_ = findFileAgain(place_);
+    load();
+    for (const Write& write : writes_) document_.setValue(write.section, write.key, write.value);
+  }
 }

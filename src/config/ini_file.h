@@ -1,8 +1,10 @@
 #pragma once
 // The configuration file: read once, read with defaults, changed in memory
 // and saved whole by one replacement that never tears it (ini_replace.h).
-// A save changes only the lines of the keys it writes.
+// A save changes only the lines of the keys it writes, in the very file that
+// was read (ini_place.h).
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 
 #include "config/ini_document.h"
 #include "config/ini_failure.h"
+#include "config/ini_place.h"
 #include "config/number_text.h"
 
 class IniFile {
@@ -42,17 +45,29 @@ class IniFile {
   // The whole document as the file text.
   QByteArray toBytes() const { return document_.text(); }
 
-  // Replaces the file with the document; why, when it could not (no space
-  // left on the device, a document grown past kMostBytes, which the next
-  // start would not read), and then the file is as it was.
-  std::optional<IniFailure> save() const;
+  // Replaces the file that was read with the document; why, when it could
+  // not (no space left on the device, a document grown past kMostBytes,
+  // which the next start would not read), and then the file is as it was.
+  // Where another file has taken the name in its folder since it was read
+  // (another program saved meanwhile), that one is read, the keys written
+  // are written into it again, and it is the one replaced; a file that
+  // keeps changing under the save refuses it, as one in use (EAGAIN).
+  std::optional<IniFailure> save();
 
  private:
+  // A key written since the read.
+  struct Write {
+    QByteArray section, key, value;
+  };
+
   IniFile() = default;
   void load();
   void parse(const QByteArray& data);
+  void write(const char* section, const char* key, const QByteArray& value);
 
   QString path_;
+  IniPlace place_;
   IniDocument document_;
+  QList<Write> writes_;
   std::optional<IniFailure> readError_;
 };

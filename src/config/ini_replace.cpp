@@ -1,8 +1,6 @@
 #include "config/ini_replace.h"
 
 #include <QByteArrayView>
-#include <QFile>
-#include <QList>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -20,32 +18,6 @@ namespace {
 
 using Kind = IniFailure::Kind;
 
-// A file descriptor, closed when it goes.
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    if (this != &other) {
-      if (fd_ >= 0) ::close(fd_);
-      fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  bool isOpen() const { return fd_ >= 0; }
-  // Gives the descriptor up without closing it.
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
-
 bool writeAll(int fd, const QByteArray& bytes) {
   const char* next = bytes.constData();
   qsizetype left = bytes.size();
@@ -61,99 +33,12 @@ bool writeAll(int fd, const QByteArray& bytes) {
   return true;
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// Where the file a save replaces lies: its folder, held open, and its name
-// there; every step after this is taken in that folder.
-struct Place {
-  Descriptor folder;
-  QByteArray name;
-  bool throughLink = false;
-};
-
-// The names a path goes through, "." and empty ones left out.
-QList<QByteArray> stepsOf(const QByteArray& path) {
-  QList<QByteArray> steps = path.split('/');
-  steps.removeIf([](const QByteArray& step) { return step.isEmpty() || step == "."; });
-  return steps;
-}
-
-Descriptor openFolder(const char* path) { return Descriptor(::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC)); }
-
-// As many links as the system itself follows in one path.
-constexpr int kMostLinks = 40;
-
-// What the link `name` in `folder` holds, or errno.
-int readLink(int folder, const char* name, off_t sizeSeen, QByteArray& target) {
-  qsizetype room = sizeSeen > 0 ? static_cast<qsizetype>(sizeSeen) : PATH_MAX;
-  for (;;) {
-    target.resize(room + 1);
-    const ssize_t got = ::readlinkat(folder, name, target.data(), static_cast<size_t>(target.size()));
-    if (got < 0) return errno;
-    // It grew since it was looked at: more room.
-    if (got > room) {
-      room *= 2;
-      continue;
-    }
-    target.resize(got);
-    return 0;
-  }
-}
-
-// Walks the path one name at a time from a folder held open, reading each
-// link and walking on from the folder that holds it, so that no path is
-// ever looked up twice: a folder that is renamed, or has a link put in its
-// place, cannot send the save into another folder, and a working folder
-// whose path is longer than any path the system takes is no matter.
-std::optional<IniFailure> locate(const QByteArray& path, Place& place) {
-  place.folder = openFolder(path.startsWith('/') ? "/" : ".");
-  if (!place.folder.isOpen()) return IniFailure::system(errno);
-  QList<QByteArray> left = stepsOf(path);
-  int links = 0;
-  while (!left.isEmpty()) {
-    QByteArray name = left.takeFirst();
-    struct stat st {};
-    if (::fstatat(place.folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-      // The file itself may be missing: the save makes it, or finds the link dangling.
-      if (errno == ENOENT && left.isEmpty()) {
-        place.name = name;
-        return std::nullopt;
-      }
-      if (errno == ENOENT && place.throughLink) return IniFailure::of(Kind::DanglingLink);
-      return IniFailure::system(errno);
-    }
-    if (S_ISLNK(st.st_mode)) {
-      if (++links > kMostLinks) return IniFailure::system(ELOOP);
-      QByteArray target;
-      if (const int error = readLink(place.folder.get(), name.constData(), st.st_size, target))
-        return IniFailure::system(error);
-      if (target.startsWith('/')) {
-        place.folder = openFolder("/");
-        if (!place.folder.isOpen()) return IniFailure::system(errno);
-      }
-      left = stepsOf(target) + left;
-      place.throughLink = true;
-      continue;
-    }
-    if (left.isEmpty()) {
-      place.name = name;
-      return std::nullopt;
-    }
-    if (!S_ISDIR(st.st_mode)) return IniFailure::system(ENOTDIR);
-    // Not followed: whatever took the folder's place since is refused.
-    Descriptor next(::openat(place.folder.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!next.isOpen()) return IniFailure::system(errno);
-    place.folder = std::move(next);
-  }
-  // The path, or a link on it, ends in a folder.
-  return IniFailure::of(Kind::FolderInPlace);
-}
-
 // Root passes every check of the bits, so the bits themselves say
-// "do not change": with none set, no one replaces the file.
-std::optional<IniFailure> refusalToReplace(int folder, const QByteArray& name, const struct stat& old) {
+// "do not change": with none set, no one replaces the file. The file asked
+// about is the one opened, not whatever bears its name by now.
+std::optional<IniFailure> refusalToReplace(int file, const struct stat& old) {
   if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return IniFailure::of(Kind::ReadOnly);
-  if (::faccessat(folder, name.constData(), W_OK, 0) != 0)
+  if (::faccessat(file, "", W_OK, AT_EMPTY_PATH) != 0)
     return errno == EACCES ? IniFailure::of(Kind::ReadOnly) : IniFailure::system(errno);
   return std::nullopt;
 }
@@ -162,24 +47,17 @@ constexpr char kAccessAcl[] = "system.posix_acl_access";
 
 bool noAttributeThere(int error) { return error == ENODATA || error == EOPNOTSUPP; }
 
-// The access ACL of the file `name`, as the system stores it; nothing when
-// it has none. `old` becomes what the file opened is: only a regular file
-// is opened, and never waited on.
-std::optional<IniFailure> accessAclOf(int folder, const QByteArray& name, struct stat& old,
-                                      std::optional<QByteArray>& acl) {
-  const Descriptor file(
-      ::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-  if (!file.isOpen()) return IniFailure::system(errno);
-  if (::fstat(file.get(), &old) != 0) return IniFailure::system(errno);
-  if (!S_ISREG(old.st_mode)) return IniFailure::of(Kind::NotRegularFile);
+// The access ACL of the open file, as the system stores it; nothing when it
+// has none.
+std::optional<IniFailure> accessAclOf(int file, std::optional<QByteArray>& acl) {
   for (;;) {
-    const ssize_t size = ::fgetxattr(file.get(), kAccessAcl, nullptr, 0);
+    const ssize_t size = ::fgetxattr(file, kAccessAcl, nullptr, 0);
     if (size < 0) {
       if (noAttributeThere(errno)) return std::nullopt;
       return IniFailure::system(errno);
     }
     QByteArray value(size, '\0');
-    const ssize_t got = ::fgetxattr(file.get(), kAccessAcl, value.data(), static_cast<size_t>(value.size()));
+    const ssize_t got = ::fgetxattr(file, kAccessAcl, value.data(), static_cast<size_t>(value.size()));
     if (got < 0) {
       // It grew since.
       if (errno == ERANGE) continue;
@@ -237,33 +115,28 @@ bool lockAsOurs(int fd) {
 }
 
 // A new file in the folder, named so that no other file is taken, and
-// locked. Only a name that another file holds is tried again: any other
-// error would come back.
+// locked; `made` is what it is. Only a name that another file holds is
+// tried again: any other error would come back. Whatever fails once the
+// file is made takes it away again.
 std::optional<IniFailure> createBeside(int folder, const QByteArray& prefix, mode_t mode, Descriptor& fd,
-                                       QByteArray& name) {
+                                       QByteArray& name, struct stat& made) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-    Descriptor made(::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-    if (!made.isOpen()) {
+    Descriptor file(::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!file.isOpen()) {
       if (errno == EEXIST) continue;
       return IniFailure::system(errno);
     }
-    struct stat ours {};
-    if (!lockAsOurs(made.get()) || ::fstat(made.get(), &ours) != 0) {
+    if (!lockAsOurs(file.get()) || ::fstat(file.get(), &made) != 0) {
       const int error = errno;
       ::unlinkat(folder, name.constData(), 0);
       return IniFailure::system(error);
     }
-    // Another save may have taken it for a stale one before the lock: only
-    // a name that still holds this file is ours. What it holds now is not.
-    struct stat named {};
-    if (::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0) {
-      if (sameFile(ours, named)) {
-        fd = std::move(made);
-        return std::nullopt;
-      }
-    } else if (errno != ENOENT) {
-      return IniFailure::system(errno);
+    // Another save may have taken it for a stale one before the lock; once
+    // locked, no save takes it, so a file that still has its name is ours.
+    if (made.st_nlink > 0) {
+      fd = std::move(file);
+      return std::nullopt;
     }
   }
   return IniFailure::system(EEXIST);
@@ -302,8 +175,9 @@ void removeStaleTemporaries(int folder, Descriptor listing, const QByteArray& pr
   ::closedir(dir);
 }
 
-// The folder's entries reach the disk, and the stale temporaries go. Nothing
-// to say if it cannot be read: the file is replaced by then.
+// The folder's entries reach the disk at best effort, and the stale
+// temporaries go. Nothing to say where that fails: the file is replaced by
+// then.
 void finishFolder(int folder, const QByteArray& prefix) {
   Descriptor listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!listing.isOpen()) return;
@@ -311,39 +185,60 @@ void finishFolder(int folder, const QByteArray& prefix) {
   removeStaleTemporaries(folder, std::move(listing), prefix);
 }
 
-std::optional<IniFailure> replaceIn(int folder, const QByteArray& name, bool throughLink, const QByteArray& bytes) {
-  struct stat old {};
-  const bool exists = ::fstatat(folder, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+// Whether the name still holds the file read, as it was read: the same
+// file, of the same size and time of its last change. `old` becomes what
+// the file opened is now.
+std::optional<IniFailure> isStillTheFileRead(const IniPlace& place, bool& same, struct stat& old) {
+  struct stat named {};
+  const bool exists = ::fstatat(place.folder.get(), place.name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0;
   if (!exists && errno != ENOENT) return IniFailure::system(errno);
-  // What the link named went away since.
-  if (!exists && throughLink) return IniFailure::of(Kind::DanglingLink);
-  if (exists && !S_ISREG(old.st_mode)) return IniFailure::of(Kind::NotRegularFile);
+  same = exists == place.file.isOpen();
+  if (!same || !exists) return std::nullopt;
+  if (::fstat(place.file.get(), &old) != 0) return IniFailure::system(errno);
+  same = sameFile(named, old) && old.st_size == place.opened.st_size &&
+         old.st_mtim.tv_sec == place.opened.st_mtim.tv_sec && old.st_mtim.tv_nsec == place.opened.st_mtim.tv_nsec;
+  return std::nullopt;
+}
+
+Replacement failed(IniFailure failure) { return {false, failure}; }
+
+}  // namespace
+
+Replacement replaceFile(const IniPlace& place, const QByteArray& bytes) {
+  const int folder = place.folder.get();
+  const QByteArray& name = place.name;
+  const bool exists = place.file.isOpen();
+  bool same = false;
+  struct stat old {};
+  if (const std::optional<IniFailure> failure = isStillTheFileRead(place, same, old)) return failed(*failure);
+  if (!same) return {true, std::nullopt};
   std::optional<QByteArray> acl;
   if (exists) {
-    if (const std::optional<IniFailure> refusal = refusalToReplace(folder, name, old)) return refusal;
-    if (const std::optional<IniFailure> failure = accessAclOf(folder, name, old, acl)) return failure;
+    if (const std::optional<IniFailure> refusal = refusalToReplace(place.file.get(), old)) return failed(*refusal);
+    if (const std::optional<IniFailure> failure = accessAclOf(place.file.get(), acl)) return failed(*failure);
   }
 
   const QByteArray prefix = temporaryPrefix(folder, name);
   QByteArray tempName;
   Descriptor fd;
-  if (const std::optional<IniFailure> failure = createBeside(folder, prefix, exists ? 0600 : 0666, fd, tempName))
-    return failure;
-  const auto fail = [&](IniFailure failure) -> std::optional<IniFailure> {
+  struct stat made {};
+  if (const std::optional<IniFailure> failure =
+          createBeside(folder, prefix, exists ? 0600 : 0666, fd, tempName, made))
+    return failed(*failure);
+  const auto fail = [&](IniFailure failure) {
     ::unlinkat(folder, tempName.constData(), 0);
-    return failure;
+    return failed(failure);
   };
 
   if (exists) {
     // Made 0600, it lets no one else in, whatever the folder's default ACL
-    // gave it; now it gets the old file's access ACL, owner and mode.
-    if (!giveAccessAcl(fd.get(), acl)) return fail(IniFailure::system(errno));
-    struct stat made {};
-    if (::fstat(fd.get(), &made) != 0) return fail(IniFailure::system(errno));
-    // Replaced by a file of whoever saves, the file would no longer be its
-    // owner's to write.
+    // gave it. It takes the file's owner and group first: in a folder that
+    // gives new files its own group, an ACL given before would let that
+    // group in. Replaced by a file of whoever saves, the file would no
+    // longer be its owner's to write.
     if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd.get(), old.st_uid, old.st_gid) != 0)
       return fail({Kind::OwnerNotKept, errno});
+    if (!giveAccessAcl(fd.get(), acl)) return fail(IniFailure::system(errno));
     if (::fchmod(fd.get(), old.st_mode & 07777) != 0) return fail(IniFailure::system(errno));
   }
   if (!writeAll(fd.get(), bytes)) return fail(IniFailure::system(errno));
@@ -356,13 +251,5 @@ std::optional<IniFailure> replaceIn(int folder, const QByteArray& name, bool thr
   fd = Descriptor();
 
   finishFolder(folder, prefix);
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<IniFailure> replaceFile(const QString& path, const QByteArray& bytes) {
-  Place place;
-  if (const std::optional<IniFailure> failure = locate(QFile::encodeName(path), place)) return failure;
-  return replaceIn(place.folder.get(), place.name, place.throughLink, bytes);
+  return {};
 }

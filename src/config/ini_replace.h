@@ -4,22 +4,25 @@
 // before the rename leaves the old file byte for byte; once the rename is
 // done, the file is saved.
 #include <QByteArray>
-#include <QString>
 
 #include <optional>
 
 #include "config/ini_failure.h"
+#include "config/ini_place.h"
 
-// Why it failed; nothing when the file holds the new text.
-//
-// The path is walked one name at a time from the working folder, held open,
-// and a symbolic link is read and walked on from the folder that holds it:
-// the file a link names is replaced in the folder that holds that file,
-// whatever bytes the names hold (a name that is not UTF-8 included), however
-// long the working folder's path, and wherever a folder is moved, or a link
-// put in its place, during the save; the temporary file is made, renamed
-// and removed there. A link that names no file is refused, so that no file
-// is ever made where a link points.
+// How a replacement ended.
+struct Replacement {
+  // The folder holds another file under the name than the one read (or one
+  // where none was, or none where one was): nothing was done, and the text,
+  // made from what was read, is not to be written there.
+  bool notTheFileRead = false;
+  // Why it failed; nothing when the file holds the new text.
+  std::optional<IniFailure> failure;
+};
+
+// Replaces the file that `place` found and read (ini_place.h) with `bytes`,
+// in the folder that holds it, and only while the name there still holds
+// that file: the same one, unchanged since it was read.
 //
 // A file with none of its three write bits set (mode 0444, 0400, 0555 …) is
 // read-only, and refused whoever saves, root included: that is how a
@@ -27,21 +30,24 @@
 // root, and by its owner when the bits let the owner write and the owner is
 // in the file's group; any other user is refused, whatever the bits let
 // that user do, since the new file could not be given the old one's owner
-// and group. A folder that takes no new file refuses the save: writing in
-// place could tear the file.
+// and group. Each of these checks, and the owner, mode and access ACL that
+// the new file gets, are of the file opened when it was read. A folder that
+// takes no new file refuses the save: writing in place could tear the file.
 //
 // The temporary file of an existing file is made 0600, which lets no one
-// else in whatever the folder's default ACL gives a new file, and then gets
-// the old file's access ACL (or none), owner, group and mode before its
-// first byte is written, so that its text is never open to more readers
-// than the file's is. A new file's temporary is made as any program makes a
-// new file: 0666 less the umask, or the folder's default ACL, which is its
-// final access.
+// else in whatever the folder's default ACL gives a new file, then gets the
+// old file's owner and group, and only then its access ACL (or none) and
+// its mode, before its first byte is written: until it has the file's owner
+// and group it is the saver's alone, even in a folder that gives new files
+// its own group, so its text is never open to more readers than the file's
+// is. A new file's temporary is made as any program makes a new file: 0666
+// less the umask, or the folder's default ACL, which is its final access.
 //
-// The folder is synced after the rename where it can be opened; where it
-// cannot (a folder that can be written but not read), the file is saved
-// all the same: its text was synced before the rename, so a power cut
-// leaves the old text or the new one, whole.
+// After the rename the folder is synced at best effort, as databases do:
+// the file is replaced by then and its text was synced before the rename,
+// so a power cut leaves the old text or the new one, whole; where the
+// folder cannot be opened (one that can be written but not read) or its
+// sync fails, the save is still a save.
 //
 // A save's temporary file, named "." + the file's name (cut short where the
 // whole would pass the folder's limit on names) + "." + hex digits, is
@@ -52,4 +58,4 @@
 // opened). One that the saver cannot open (another user's) stays. On a file
 // system without locks a save goes on unlocked, and no temporary file is
 // removed: none can be told from one that another save is writing.
-std::optional<IniFailure> replaceFile(const QString& path, const QByteArray& bytes);
+Replacement replaceFile(const IniPlace& place, const QByteArray& bytes);

@@ -80,7 +80,7 @@ inline const QByteArray kSavedFile =
 
 // The save of `ini` as a child's exit code: 0 when it saved, 1 when it
 // failed, and why on standard error.
-inline int savedAsExitCode(const IniFile& ini) {
+inline int savedAsExitCode(IniFile& ini) {
   const std::optional<IniFailure> reason = ini.save();
   if (reason) std::fprintf(stderr, "the save failed: %s\n", describe(*reason).c_str());
   return reason ? 1 : 0;
@@ -92,7 +92,7 @@ constexpr int kReportedSaved = 1;
 constexpr int kOtherReason = 2;
 
 // The save of `ini` must fail with `reason`.
-inline int expectFailure(const IniFile& ini, const IniFailure& reason) {
+inline int expectFailure(IniFile& ini, const IniFailure& reason) {
   const std::optional<IniFailure> got = ini.save();
   if (!got) return kReportedSaved;
   if (*got == reason) return kRefusedAsExpected;

@@ -89,21 +89,24 @@ void dumpNoCore() {
   prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 }
 
-// Lets each call the filter passes on go on, running `act` first at the nth.
-void letCallsGoOn(int listener, int nth, const std::function<void()>& act, std::atomic<bool>& reached) {
+// Answers each call that the filter passes on: `answer` is told how many
+// have come, this one included, and gives the errno it fails with, or 0 to
+// let it go on.
+void answerCalls(int listener, const std::function<int(int)>& answer) {
   for (int seen = 0;;) {
     seccomp_notif request{};
     if (ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &request) != 0) {
       if (errno == EINTR) continue;
       return;
     }
-    if (++seen == nth) {
-      act();
-      reached = true;
-    }
+    const int error = answer(++seen);
     seccomp_notif_resp response{};
     response.id = request.id;
-    response.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+    if (error == 0) {
+      response.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+    } else {
+      response.error = -error;
+    }
     ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &response);
   }
 }
@@ -125,29 +128,49 @@ int runUnderSystemCallRules(const std::vector<SystemCallRule>& rules, const std:
 
 int diedAtSystemCall() { return 128 + SIGSYS; }
 
+int runAnsweringSystemCalls(const std::vector<SystemCall>& calls, const std::function<int(int)>& answer,
+                            const std::function<int()>& body) {
+  return runInChild([&] {
+    dumpNoCore();
+    // Started before the filter, so that its own calls pass freely.
+    std::promise<int> listener;
+    std::thread([&, future = listener.get_future()]() mutable {
+      const int fd = future.get();
+      if (fd >= 0) answerCalls(fd, answer);
+    }).detach();
+    Filter filter;
+    for (const SystemCall& call : calls) filter.pick(call, SECCOMP_RET_USER_NOTIF);
+    const int fd = filter.install(SECCOMP_FILTER_FLAG_NEW_LISTENER);
+    listener.set_value(fd);
+    if (fd < 0) return kFilterRefused;
+    return body();
+  });
+}
+
 int runActingAtSystemCall(const std::vector<long>& calls, int nth, const std::function<void()>& act,
                           const std::function<int()>& body, bool& reached) {
   // Seen by the parent after the child ends.
   void* shared = mmap(nullptr, sizeof(std::atomic<bool>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED) return -1;
   auto* came = new (shared) std::atomic<bool>(false);
-  const int code = runInChild([&] {
-    dumpNoCore();
-    // Started before the filter, so that its own calls pass freely.
-    std::promise<int> listener;
-    std::thread([&, future = listener.get_future()]() mutable {
-      const int fd = future.get();
-      if (fd >= 0) letCallsGoOn(fd, nth, act, *came);
-    }).detach();
-    Filter filter;
-    for (const long number : calls) filter.pick({number}, SECCOMP_RET_USER_NOTIF);
-    const int fd = filter.install(SECCOMP_FILTER_FLAG_NEW_LISTENER);
-    listener.set_value(fd);
-    if (fd < 0) return kFilterRefused;
-    return body();
-  });
+  std::vector<SystemCall> picked;
+  for (const long number : calls) picked.push_back({number});
+  const int code = runAnsweringSystemCalls(
+      picked,
+      [&](int seen) {
+        if (seen == nth) {
+          act();
+          *came = true;
+        }
+        return 0;
+      },
+      body);
   reached = came->load();
   came->~atomic();
   munmap(shared, sizeof(std::atomic<bool>));
   return code;
+}
+
+int runFailingFromSystemCall(const SystemCall& call, int nth, int error, const std::function<int()>& body) {
+  return runAnsweringSystemCalls({call}, [&](int seen) { return seen >= nth ? error : 0; }, body);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A child process under a seccomp filter that picks out system calls: the
 // child dies at one as if killed right there, one fails with an error the
-// test chooses, or one waits while the test acts. A filter cannot be taken
+// test chooses (from its first call or from a later one), or one waits
+// while the test acts. A filter cannot be taken
 // off, so these run the code in a child that they fork, never in the test
 // process itself; a child that dies on purpose dumps no core.
 #include <functional>
@@ -36,3 +37,16 @@ int diedAtSystemCall();
 // whether the child made that many calls.
 int runActingAtSystemCall(const std::vector<long>& calls, int nth, const std::function<void()>& act,
                           const std::function<int()>& body, bool& reached);
+
+// Runs `body` in a forked child in which the calls that `call` picks out go
+// through until the `nth` (from 1), which fails with `error`, as does each
+// one after it. Returns as runUnderSystemCallRules does.
+int runFailingFromSystemCall(const SystemCall& call, int nth, int error, const std::function<int()>& body);
+
+// Runs `body` in a forked child in which each call that `calls` pick out
+// waits for `answer`, run in another thread of the child: it is told how
+// many such calls have come, this one included, and may act before it
+// gives the errno that the call fails with, or 0 to let the call go on.
+// Returns as runUnderSystemCallRules does.
+int runAnsweringSystemCalls(const std::vector<SystemCall>& calls, const std::function<int(int)>& answer,
+                            const std::function<int()>& body);

@@ -10,15 +10,20 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <new>
 #include <optional>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -656,6 +661,148 @@ TEST(IniFileOwner, TheNewFileHasTheOldOnesAccessAclNotTheFolders) {
       struct stat st {};
       ASSERT_EQ(stat(encoded(path).constData(), &st), 0);
       EXPECT_EQ(st.st_mode & 07777, 0640u);
+    }
+  }
+}
+
+// A process of another user that looks into a folder when asked: it tries
+// to open each temporary file of a save there, and answers how many it saw
+// and how many it could open. As a member of a group, it stands for anyone
+// whom the group lets in.
+class FolderWatcher {
+ public:
+  struct Look {
+    int seen = 0;
+    int opened = 0;
+  };
+
+  FolderWatcher(const QByteArray& folder, uid_t user, gid_t group) {
+    int ask[2], answer[2];
+    if (pipe2(ask, O_CLOEXEC) != 0 || pipe2(answer, O_CLOEXEC) != 0) return;
+    std::fflush(nullptr);
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ask[1]);
+      close(answer[0]);
+      if (setgroups(1, &group) != 0 || setgid(group) != 0 || setuid(user) != 0) _exit(125);
+      for (char request; read(ask[0], &request, 1) == 1;) {
+        const Look look = lookInto(folder.constData());
+        if (write(answer[1], &look, sizeof look) != sizeof look) _exit(1);
+      }
+      _exit(0);
+    }
+    close(ask[0]);
+    close(answer[1]);
+    ask_ = ask[1];
+    answer_ = answer[0];
+  }
+  ~FolderWatcher() {
+    close(ask_);
+    close(answer_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+  FolderWatcher(const FolderWatcher&) = delete;
+  FolderWatcher& operator=(const FolderWatcher&) = delete;
+
+  // Safe in a child forked from the test, from any of its threads.
+  Look look() const {
+    Look look{-1, -1};
+    const char request = 'l';
+    if (write(ask_, &request, 1) == 1 && read(answer_, &look, sizeof look) != sizeof look) look = {-1, -1};
+    return look;
+  }
+
+ private:
+  static Look lookInto(const char* folder) {
+    Look look;
+    DIR* dir = opendir(folder);
+    if (!dir) return {-1, -1};
+    while (const dirent* entry = readdir(dir)) {
+      if (!QByteArray(entry->d_name).startsWith(".Miravanta_Vision.INI.")) continue;
+      ++look.seen;
+      const int fd = openat(dirfd(dir), entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+      if (fd >= 0) {
+        ++look.opened;
+        close(fd);
+      }
+    }
+    closedir(dir);
+    return look;
+  }
+
+  pid_t pid_ = -1;
+  int ask_ = -1;
+  int answer_ = -1;
+};
+
+TEST(IniFileOwner, InAFolderThatGivesNewFilesItsGroupTheTemporaryOpensToNoOneTheFileShutsOut) {
+  // The folder gives each new file its own group, whose members may not
+  // read the file: it is another user's, 0640, with an ACL, and its group
+  // is that user's. The save is held at each step that gives the temporary
+  // file the file's access, and a member of the folder's group tries to
+  // open the temporary there, whether root saves or the file's owner.
+  ASSERT_EQ(geteuid(), 0u) << "files of other users can only be made as root";
+  constexpr uid_t kOwner = 41001;
+  constexpr gid_t kOwnersGroup = 41001;
+  constexpr gid_t kFolderGroup = 41002;
+  constexpr uid_t kMember = 41003;
+  constexpr uid_t kReader = 41004;  // the one whom the file's ACL lets read
+  ScopedWorkingDirectory dir;
+  ASSERT_EQ(chmod(encoded(dir.path()).constData(), 0711), 0);
+  const QString room = dir.filePath(QStringLiteral("room"));
+  ASSERT_TRUE(QDir().mkdir(room));
+  ASSERT_EQ(chown(encoded(room).constData(), kOwner, kFolderGroup), 0);
+  ASSERT_EQ(chmod(encoded(room).constData(), 02770), 0);
+  const QString path = room + QLatin1String("/") + QLatin1String(kConfigFileName);
+
+  struct Step {
+    const char* name;
+    long call;
+  };
+  const Step steps[] = {
+      {"before the owner is given", SYS_fchown},
+      {"before the ACL is given", SYS_fsetxattr},
+      {"before the mode is given", SYS_fchmod},
+      {"before the text is written", SYS_write},
+  };
+  for (const bool byTheOwner : {false, true}) {
+    SCOPED_TRACE(byTheOwner ? "saved by the file's owner" : "saved by root");
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.name);
+      dir.writeFile(QStringLiteral("room/") + kConfigFileName, kSavedFile);
+      ASSERT_EQ(chown(encoded(path).constData(), kOwner, kOwnersGroup), 0);
+      ASSERT_TRUE(setfacl({QStringLiteral("-m"), QStringLiteral("u:%1:r").arg(kReader), path}));
+      ASSERT_EQ(chmod(encoded(path).constData(), 0640), 0);
+      ASSERT_FALSE(accessAcl(path).isEmpty());
+
+      const FolderWatcher watcher(encoded(room), kMember, kFolderGroup);
+      // Seen by the test after the saving child ends.
+      void* shared = mmap(nullptr, sizeof(FolderWatcher::Look), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+      ASSERT_NE(shared, MAP_FAILED);
+      auto* look = new (shared) FolderWatcher::Look{-1, -1};
+      bool reached = false;
+      const int code = runActingAtSystemCall(
+          {step.call}, 1, [&] { *look = watcher.look(); },
+          [&] {
+            if (byTheOwner && (setgroups(1, &kOwnersGroup) != 0 || setgid(kOwnersGroup) != 0 || setuid(kOwner) != 0))
+              return 125;
+            IniFile ini(encoded(path).constData());
+            kSaves[2].put(ini);
+            return savedAsExitCode(ini);
+          },
+          reached);
+      EXPECT_EQ(code, 0);
+      EXPECT_TRUE(reached);
+      EXPECT_EQ(look->seen, 1);
+      EXPECT_EQ(look->opened, 0);
+      munmap(shared, sizeof(FolderWatcher::Look));
+
+      struct stat st {};
+      ASSERT_EQ(stat(encoded(path).constData(), &st), 0);
+      EXPECT_EQ(st.st_uid, kOwner);
+      EXPECT_EQ(st.st_gid, kOwnersGroup);
+      EXPECT_EQ(st.st_mode & 07777, 0640u);
+      EXPECT_TRUE(dir.readFile(QStringLiteral("room/") + kConfigFileName).contains("GLO_Idioma_Activo=3\n"));
     }
   }
 }

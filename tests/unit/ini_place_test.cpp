@@ -1,19 +1,23 @@
 // Where a save puts the file: through a link, in a working folder that is
-// renamed, or has a link to another folder put in its place, while the
-// save runs; in a working folder whose path is longer than any path the
-// system takes; and for a file whose name leaves no room for a longer one.
+// renamed, exchanged with another, or has a link to another folder put in
+// its place, while the save runs; into the file read, or one that another
+// program put in its place since; in a working folder whose path is longer
+// than any path the system takes; and for a file whose name leaves no room
+// for a longer one.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -131,6 +135,110 @@ TEST(IniFilePlace, AFolderSwappedForALinkToAnotherAtAnyStepOfTheSaveTakesTheSave
   // The save looked names up: each of those steps was tried.
   EXPECT_GT(steps, 3);
   EXPECT_LT(steps, 500);
+}
+
+// Two folders of one file name each, and the configuration a link into the
+// first; each file has a line of its own.
+class TwoRooms : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("a")) && QDir(dir_.path()).mkdir(QStringLiteral("b")));
+    dir_.writeFile(QStringLiteral("a/settings.ini"), kRoomA);
+    dir_.writeFile(QStringLiteral("b/settings.ini"), kRoomB);
+    ASSERT_EQ(symlink("a/settings.ini", kConfigFileName), 0);
+  }
+  static bool exchange() { return renameat2(AT_FDCWD, "a", AT_FDCWD, "b", RENAME_EXCHANGE) == 0; }
+  QByteArray inA() const { return dir_.readFile(QStringLiteral("a/settings.ini")); }
+  QByteArray inB() const { return dir_.readFile(QStringLiteral("b/settings.ini")); }
+
+  const QByteArray kRoomA = "; room A\n[Idioma]\nGLO_Idioma_Activo=1\n";
+  const QByteArray kRoomB = "; room B\n[Idioma]\nGLO_Idioma_Activo=1\n";
+  ScopedWorkingDirectory dir_;
+};
+
+TEST_F(TwoRooms, FoldersExchangedBetweenTheReadAndTheSaveEachKeepTheirFile) {
+  IniFile ini(kConfigFileName);
+  putLanguage(ini, 3);
+  ASSERT_TRUE(exchange());
+  ASSERT_EQ(ini.save(), std::nullopt);
+  // The folder read is named b by now.
+  EXPECT_EQ(inB(), "; room A\n[Idioma]\nGLO_Idioma_Activo=3\n");
+  EXPECT_EQ(inA(), kRoomB);
+}
+
+TEST_F(TwoRooms, FoldersExchangedAgainAndAgainDuringTheSavesEachKeepTheirOwnLines) {
+  std::atomic<bool> stop{false};
+  std::thread exchanger([&] {
+    while (!stop) exchange();
+  });
+  std::string refusals;
+  for (int save = 0; save < 300; ++save)
+    if (const std::optional<IniFailure> reason = writeAndSave(kConfigFileName, 3 + save % 2))
+      refusals += "save " + std::to_string(save) + ": " + describe(*reason) + "\n";
+  stop = true;
+  exchanger.join();
+
+  EXPECT_EQ(refusals, "");
+  QList<QByteArray> rooms = {inA().left(8), inB().left(8)};
+  std::sort(rooms.begin(), rooms.end());
+  EXPECT_EQ(rooms, (QList<QByteArray>{"; room A", "; room B"}));
+  EXPECT_EQ(bytesBesideTheConfiguration("a"), QList<QByteArray>{"settings.ini"});
+  EXPECT_EQ(bytesBesideTheConfiguration("b"), QList<QByteArray>{"settings.ini"});
+}
+
+TEST_F(TwoRooms, AFileThatAnotherSavePutInPlaceSinceTheReadIsReadAgain) {
+  // Another program saved between the read and the save: its lines stay,
+  // and the key the save writes is written into them.
+  IniFile ini(kConfigFileName);
+  putLanguage(ini, 3);
+  dir_.writeFile(QStringLiteral("a/other.ini"), "; saved by another program\n[Idioma]\nGLO_Idioma_Activo=5\n");
+  ASSERT_EQ(rename("a/other.ini", "a/settings.ini"), 0);
+  ASSERT_EQ(ini.save(), std::nullopt);
+  EXPECT_EQ(inA(), "; saved by another program\n[Idioma]\nGLO_Idioma_Activo=3\n");
+  EXPECT_EQ(ini.toBytes(), inA());
+  EXPECT_EQ(inB(), kRoomB);
+}
+
+TEST_F(TwoRooms, AFileThatKeepsBeingReplacedRefusesTheSaveAsInUse) {
+  // Another program puts a file of its own in place each time the save
+  // looks at the name: no text read is ever the one there.
+  const QByteArray other = "; saved by another program\n[Idioma]\nGLO_Idioma_Activo=5\n";
+  const auto replace = [&](int) {
+    dir_.writeFile(QStringLiteral("a/other.ini"), other);
+    (void)rename("a/other.ini", "a/settings.ini");
+    return 0;
+  };
+  EXPECT_EQ(runAnsweringSystemCalls({{SYS_newfstatat, 3, AT_SYMLINK_NOFOLLOW, AT_SYMLINK_NOFOLLOW}}, replace,
+                                    [] {
+                                      IniFile ini(kConfigFileName);
+                                      putLanguage(ini, 3);
+                                      return expectFailure(ini, IniFailure::system(EAGAIN));
+                                    }),
+            kRefusedAsExpected);
+  EXPECT_EQ(inA(), other);
+  EXPECT_EQ(bytesBesideTheConfiguration("a"), QList<QByteArray>{"settings.ini"});
+}
+
+TEST(IniFilePlace, AFolderThatTakesALinksPlaceDuringTheWalkIsNamedForWhatItIs) {
+  // Between the look at the link and the reading of it, a folder takes its
+  // place: the reason is that a folder stands there, not that the link
+  // could not be read.
+  ScopedWorkingDirectory dir;
+  ASSERT_TRUE(placeHere(kLink, kSeed));
+  const auto folderInPlace = [] {
+    if (rename(kConfigFileName, "link.moved") == 0) (void)mkdir(kConfigFileName, 0700);
+  };
+  bool reached = false;
+  EXPECT_EQ(runActingAtSystemCall({SYS_readlinkat}, 1, folderInPlace,
+                                  [] {
+                                    IniFile ini(kConfigFileName);
+                                    putLanguage(ini, 3);
+                                    return expectFailure(ini, IniFailure::of(IniFailure::Kind::FolderInPlace));
+                                  },
+                                  reached),
+            kRefusedAsExpected);
+  EXPECT_TRUE(reached);
+  EXPECT_EQ(readHere(kLinked), kSeed);
 }
 
 TEST(IniFilePlace, AWorkingFolderWhosePathIsLongerThanAnyPathSaves) {
