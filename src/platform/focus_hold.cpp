@@ -176,6 +176,16 @@ void FocusHold::pageShown(const QWidget* page) {
   finish();
 }
 
+void FocusHold::pageChanging(QWidget* focus) {
+  if (handlingKey_) {
+    if (focus) hold(focus);
+    return;
+  }
+  end();
+  // Qt would hand it on to a control of another page, entering that page.
+  if (focus) focus->clearFocus();
+}
+
 void FocusHold::end() {
   closeDelivery();
   finish();
@@ -260,7 +270,13 @@ void FocusHold::closeDelivery() {
   press.control = delivery.control;
 }
 
+void FocusHold::keyHandling() {
+  closeDelivery();
+  handlingKey_ = true;
+}
+
 void FocusHold::keyHandled(const QKeyEvent& release) {
+  handlingKey_ = false;
   closeDelivery();
   const auto press = presses_.constFind(keyId(release));
   if (press == presses_.constEnd()) return;

@@ -69,6 +69,7 @@ void KeyPreview::settle(bool somethingCame) {
 }
 
 void KeyPreview::act(const QKeyEvent& release) {
+  if (hold_) hold_->keyHandling();
   handler_(release);
   if (hold_) hold_->keyHandled(release);
 }

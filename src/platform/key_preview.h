@@ -10,8 +10,8 @@
 // click of the window that comes meanwhile finds it handled first, so the
 // handler still sees every key in the order the examiner made them.
 //
-// The window's focus hold, when given, hears of each release once the handler
-// has acted on it, and judges by it whether its hold ends (focus_hold.h).
+// The window's focus hold, when given, hears of each release that the
+// handler acts on, before and after (focus_hold.h).
 #include <QObject>
 #include <QPointer>
 #include <functional>
