@@ -1,9 +1,9 @@
 // Typing a calibration on the main keyboard row keeps every digit: a control
 // that holds the focus keeps it when a released digit opens its line page,
 // each release still makes its one move, and the hold ends at the first key
-// the control does not take. A click that changes the page takes the focus:
-// the digits pressed for the chart then never reach a hidden edit, and the
-// save stores what the edits show.
+// the control does not take. A click that changes the page, or a button of
+// the form, takes the focus: the digits pressed for the chart then never
+// reach a hidden edit, and the save stores what the edits show.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -415,6 +415,28 @@ TEST_F(TurningToTheChart, TheDigitsTappedAfterABarClickAreForTheChart) {
   EXPECT_TRUE(fileHolds({"GLO_PANTALLA_Tamano_H=344"}));
 }
 
+TEST_F(TurningToTheChart, TheCalculationTakesTheFocusFromTheDistanceEdit) {
+  // Case 3: a click into the distance edit past its text, the calculation
+  // and the save; 5 and 3 for the chart; bar button 4 back, and the next
+  // save.
+  QLineEdit* distance = window->screenGroup().EDIT_Pantalla_Distancia_Exploracion;
+  bar(4);
+  clickAt(distance, QPoint(distance->width() - 4, distance->height() / 2));
+  ASSERT_EQ(QApplication::focusWidget(), distance);
+  ASSERT_EQ(distance->cursorPosition(), 4);
+  calculateAndSave();
+  EXPECT_TRUE(unfocusedShowing(distance, "4000"));
+  EXPECT_TRUE(fileHolds({"GLO_Distancia_Exploracion=4000"}));
+  mainRowDigit(QLatin1Char('5'));
+  EXPECT_EQ(page(), digitPage(5));
+  mainRowDigit(QLatin1Char('3'));
+  EXPECT_EQ(page(), digitPage(3));
+  bar(4);
+  EXPECT_TRUE(unfocusedShowing(distance, "4000"));
+  calculateAndSave();
+  EXPECT_TRUE(fileHolds({"GLO_Distancia_Exploracion=4000"}));
+}
+
 TEST_F(TurningToTheChart, TheLanguageListsArrowsEndAtABarClick) {
   // The third language picked in the list, a click on the bar (line 0.3),
   // Right, Right and Up for the chart, back on the configuration page, and
@@ -436,6 +458,36 @@ TEST_F(TurningToTheChart, TheLanguageListsArrowsEndAtABarClick) {
   clickAt(choice.BTN_Configuracion_Idioma);
   EXPECT_EQ(choice.LBL_Configuracion_Idioma->text(), QStringLiteral("Français"));
   EXPECT_TRUE(fileHolds({"GLO_Idioma_Activo=3"}));
+}
+
+TEST_F(TurningToTheChart, EachButtonOfTheFormTakesTheFocus) {
+  // Each button of the configuration page clicked with the focus in an edit
+  // and in the language list: the text stays, the focus goes nowhere and
+  // no page is entered, so the digits that follow choose lines only.
+  const ScreenGroup& g = window->screenGroup();
+  QListWidget* list = window->languageChoice().LST_Configuracion_Idioma;
+  const char* const buttons[] = {"BTN_Configuracion_Pantalla_TomaResolucion", "BTN_Configuracion_Pantalla_Graba",
+                                 "BTN_Configuracion_Optotipos_Graba", "BTN_Configuracion_Idioma"};
+  for (const char* button : buttons) {
+    for (QWidget* focused : std::initializer_list<QWidget*>{g.EDIT_Pantalla_Tamano_Vertical, list}) {
+      SCOPED_TRACE(std::string(button) + " after " + focused->objectName().toStdString());
+      bar(4);
+      // The screen save answers once the calculation has uncovered it.
+      window->handlers().run(QStringLiteral("CNFG_Pantalla_Toma_ResolucionExecute"));
+      if (focused == list)
+        clickAt(list->viewport(), list->visualItemRect(list->item(0)).center());
+      else
+        clickAt(focused);
+      ASSERT_EQ(QApplication::focusWidget(), focused);
+      QSignalSpy entered(window->PAGE_Miravanta, &PageControl::pageEntered);
+      clickAt(control(QString::fromLatin1(button)));
+      EXPECT_EQ(QApplication::focusWidget(), nullptr);
+      mainRowDigit(QLatin1Char('7'));
+      EXPECT_EQ(page(), digitPage(7));
+      EXPECT_EQ(g.EDIT_Pantalla_Tamano_Vertical->text(), QStringLiteral("194"));
+      EXPECT_EQ(entered.count(), 0);
+    }
+  }
 }
 
 }  // namespace
