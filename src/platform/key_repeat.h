@@ -72,12 +72,15 @@ class RepeatSource {
   std::function<void()> decided_;
 };
 
-// The X server as the source. Qt marks a release as a repeat only when the
-// press behind it has already reached the program, and often it has not: the
-// server may send the press many milliseconds after the release. But the
-// server sends its events in the order it makes them, so after each release
-// the program sends itself a message through the server, and the rule
-// decides by what comes first: a round trip at most after the release.
+// The X server as the source. Under X a held key comes as its press, then,
+// for each repeat, a release and a press again, both stamped with the time
+// of the repeat (a server with detectable auto-repeat sends the presses
+// alone). Qt marks such a release as a repeat only when the press behind it
+// has already reached the program, and often it has not: the server may send
+// the press many milliseconds after the release. But the server sends its
+// events in the order it makes them, so after each release the program sends
+// itself a message through the server, and the rule decides by what comes
+// first: a round trip at most after the release.
 class ServerRepeats : public RepeatSource, public QAbstractNativeEventFilter {
  public:
   // Sends message `number` of the watch `watch` to the client that made
