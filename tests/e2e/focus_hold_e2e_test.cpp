@@ -76,12 +76,9 @@ TEST(FocusHoldEndToEnd, AClickToTheChartTakesTheFocusFromTheCalibration) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ScopedWorkingDirectory dir;
-    // Saved once: a 344 × 194 mm screen of 1920 × 1080 px, examined from 4000 mm.
-    dir.writeFile(kConfigFileName,
-                  "[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Resolucion_V=1080\n"
-                  "GLO_PANTALLA_Tamano_H=344\nGLO_PANTALLA_Tamano_V=194\n"
-                  "GLO_PANTALLA_Pixel_milimetro=5.58139514923096\nGLO_Distancia_Exploracion=4000\n"
-                  "[Configuracion]\nGLO_Primera_Vez=1\n");
+    // Saved once: a 344 × 194 mm screen at 1920 / 344 = 5.5813951 px/mm,
+    // examined from 4000 mm.
+    dir.writeFile(kConfigFileName, savedScreenFile(4000, "5.58139514923096", 344, 194));
     const QString shots = dir.filePath(QStringLiteral("shots"));
     QDir().mkpath(shots);
     QStringList steps = {clickBarButton(4), untilIndicatorOf(3), "shot:before"};

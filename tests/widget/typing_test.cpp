@@ -18,6 +18,7 @@
 #include "config/configuration.h"
 #include "config/screen_group.h"
 #include "languages/language_choice.h"
+#include "navigation/help_book.h"
 #include "navigation/page_table.h"
 #include "platform/controls.h"
 #include "platform/focus_hold.h"
@@ -315,22 +316,16 @@ TEST_F(Typing, AMemoWhoseHoldHasEndedShowsNoCaret) {
   EXPECT_GT(imageDifference(memo->grab().toImage(), withoutCaret).pixels, 0);
 }
 
-// The examiner's calibration, saved once: a 344 × 194 mm screen of 1920 ×
-// 1080 px, at 1920 / 344 = 5.5813951 px/mm, examined from 4000 mm.
-const char kCalibration[] =
-    "[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Resolucion_V=1080\n"
-    "GLO_PANTALLA_Tamano_H=344\nGLO_PANTALLA_Tamano_V=194\n"
-    "GLO_PANTALLA_Pixel_milimetro=5.58139514923096\nGLO_Distancia_Exploracion=4000\n"
-    "[Configuracion]\nGLO_Primera_Vez=1\n";
-
-// The calibration at the start, every route to the chart that is not a key
-// clicked, and each save read back from the file.
+// The examiner's calibration at the start, saved once: a 344 × 194 mm screen
+// at 1920 / 344 = 5.5813951 px/mm, examined from 4000 mm. Routes to the
+// chart that are not keys are clicked, and each save is read back from the
+// file.
 class TurningToTheChart : public Typing {
  protected:
   void SetUp() override {
     WindowOptions options;
     options.numberFormat.decimalSeparator = QLatin1Char('.');
-    start(kCalibration, std::move(options));
+    start(savedScreenFile(4000, "5.58139514923096", 344, 194), std::move(options));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
@@ -353,8 +348,8 @@ class TurningToTheChart : public Typing {
   }
   // What the examiner sees of an edit that lost the focus by a click: its
   // text, and no caret.
-  ::testing::AssertionResult unfocusedShowing(const QLineEdit* edit, const char* text) const {
-    if (edit->text() != QLatin1String(text))
+  ::testing::AssertionResult unfocusedShowing(const QLineEdit* edit, const QString& text) const {
+    if (edit->text() != text)
       return ::testing::AssertionFailure() << "it reads " << edit->text().toStdString();
     if (edit->hasFocus() || window->focusHold().held() || QApplication::focusWidget())
       return ::testing::AssertionFailure() << "the focus is still somewhere";
@@ -458,6 +453,53 @@ TEST_F(TurningToTheChart, TheLanguageListsArrowsEndAtABarClick) {
   clickAt(choice.BTN_Configuracion_Idioma);
   EXPECT_EQ(choice.LBL_Configuracion_Idioma->text(), QStringLiteral("Français"));
   EXPECT_TRUE(fileHolds({"GLO_Idioma_Activo=3"}));
+}
+
+TEST_F(TurningToTheChart, EachClickThatChangesThePageEndsTheHold) {
+  // The distance edit, which takes any text, holds the focus after a key
+  // typed into it has opened its page; each route that is not a key ends the
+  // hold, and the 7 that follows chooses its line only.
+  const struct {
+    const char* typed;
+    int opens;
+    const char* route;
+    QPoint at;  // in the control clicked; none: its middle
+    int reaches;
+  } cases[] = {
+      {"4", digitPage(4), "BTN_Navegacion_Logmar03", {}, digitPage(3)},
+      // The strip above its data box.
+      {"4", digitPage(4), "PAN_Datos_P008_L01_IZ", {65, 40}, digitPage(5)},
+      {"4", digitPage(4), "BTN_VolverInicio_Ayuda", {}, page::Inicio},
+      // A tab of the help book turns its sheet and leaves the page.
+      {"a", page::Ayuda, "LBL_Ayuda_Pasos", {}, page::Ayuda},
+  };
+  QLineEdit* distance = window->screenGroup().EDIT_Pantalla_Distancia_Exploracion;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.route);
+    bar(4);
+    distance->setText(QStringLiteral("4000"));
+    clickAt(distance, QPoint(distance->width() - 4, distance->height() / 2));
+    const QChar typed = QLatin1Char(c.typed[0]);
+    if (typed.isDigit())
+      mainRowDigit(typed);
+    else
+      letter(c.typed[0]);
+    ASSERT_EQ(page(), c.opens);
+    ASSERT_TRUE(holds(distance));
+    QSignalSpy entered(window->PAGE_Miravanta, &PageControl::pageEntered);
+    QWidget* route = control(QString::fromLatin1(c.route));
+    if (c.at.isNull())
+      clickAt(route);
+    else
+      clickAt(route, c.at);
+    EXPECT_EQ(page(), c.reaches);
+    EXPECT_TRUE(unfocusedShowing(distance, QLatin1String("4000") + QLatin1String(c.typed)));
+    mainRowDigit(QLatin1Char('7'));
+    EXPECT_EQ(page(), digitPage(7));
+    EXPECT_TRUE(unfocusedShowing(distance, QLatin1String("4000") + QLatin1String(c.typed)));
+    EXPECT_EQ(entered.count(), 0);
+  }
+  EXPECT_EQ(window->helpBook().BOOK_Ayuda->pageIndex(), 1);
 }
 
 TEST_F(TurningToTheChart, EachButtonOfTheFormTakesTheFocus) {
