@@ -245,6 +245,10 @@ bool FocusHold::eventFilter(QObject* watched, QEvent* event) {
   if (widget->window() != window_) return false;
   if (type != QEvent::KeyPress) {
     if (!forwarding_) closeDelivery();
+    // A click, wherever it lands, turns the examiner from typing to the
+    // chart. The key preview has handled a release still waiting by now,
+    // on the click's way to the window.
+    if (held_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) finish();
     return false;
   }
   const auto& key = static_cast<const QKeyEvent&>(*event);

@@ -3,9 +3,10 @@
 // keeps it when a key's release hides its page, takes the keys that follow,
 // and has Qt's focus back with its page, so that a number typed on the main
 // row stays whole though each digit, released, opens its line page. The hold
-// ends at the first key that the control does not take, and any other page
-// change (a click's) takes the focus from the control, as hiding it does in
-// Qt, so that keys meant for the chart never reach a hidden control.
+// ends at the first key that the control does not take and at any click in
+// the window, and any other page change (a click's) takes the focus from the
+// control, as hiding it does in Qt, so that keys meant for the chart never
+// reach a hidden control.
 //
 // The hold belongs to its window and to it alone: the window hands it to its
 // page controls and to its key preview, which call it as the comments below

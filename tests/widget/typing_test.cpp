@@ -455,10 +455,11 @@ TEST_F(TurningToTheChart, TheLanguageListsArrowsEndAtABarClick) {
   EXPECT_TRUE(fileHolds({"GLO_Idioma_Activo=3"}));
 }
 
-TEST_F(TurningToTheChart, EachClickThatChangesThePageEndsTheHold) {
+TEST_F(TurningToTheChart, EachClickEndsTheHold) {
   // The distance edit, which takes any text, holds the focus after a key
   // typed into it has opened its page; each route that is not a key ends the
-  // hold, and the 7 that follows chooses its line only.
+  // hold, and so does a click that changes no page, and the 7 that follows
+  // chooses its line only.
   const struct {
     const char* typed;
     int opens;
@@ -472,6 +473,9 @@ TEST_F(TurningToTheChart, EachClickThatChangesThePageEndsTheHold) {
       {"4", digitPage(4), "BTN_VolverInicio_Ayuda", {}, page::Inicio},
       // A tab of the help book turns its sheet and leaves the page.
       {"a", page::Ayuda, "LBL_Ayuda_Pasos", {}, page::Ayuda},
+      // The optotypes of line 0.4, and its data box: no page changes.
+      {"4", digitPage(4), "GRID_P008_L01", {}, digitPage(4)},
+      {"4", digitPage(4), "Datos_P008_L01_DE", {}, digitPage(4)},
   };
   QLineEdit* distance = window->screenGroup().EDIT_Pantalla_Distancia_Exploracion;
   for (const auto& c : cases) {
