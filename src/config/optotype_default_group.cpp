@@ -70,6 +70,7 @@ OptotypeDefaultGroup::OptotypeDefaultGroup(QWidget* page, ConfigurationPageLinks
   BTN_Configuracion_Optotipos_Graba = makeControl<Picture>(g, "BTN_Configuracion_Optotipos_Graba", 1160, 63, 64, 64);
   BTN_Configuracion_Optotipos_Graba->setPainter(configpictures::paintSave);
   BTN_Configuracion_Optotipos_Graba->setCursor(Qt::PointingHandCursor);
+  BTN_Configuracion_Optotipos_Graba->setTakesFocusFromControls(true);
 
   LBL_Optotipo_Guardado = makeControl<Label>(g, "LBL_Optotipo_Guardado", 736, 118, 338, 15);
   LBL_Optotipo_Guardado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -79,6 +79,7 @@ ScreenGroup::ScreenGroup(QWidget* page, ConfigurationPageLinks links) : links_(s
   picture(g, "IMG_Configuracion_Pantalla_TomaResolucion", 568, 32, 64, 64, configpictures::paintCalculate);
   BTN_Configuracion_Pantalla_TomaResolucion =
       makeControl<TransparentButton>(g, "BTN_Configuracion_Pantalla_TomaResolucion", 568, 32, 64, 65);
+  BTN_Configuracion_Pantalla_TomaResolucion->setTakesFocusFromControls(true);
 
   title(g, "LBL_Configuracion_Pantalla_Pixel_mm", 216, 118, 110, QColor(0, 0x80, 0));
   LBL_Pixel_MM = makeControl<Label>(g, "LBL_Pixel_MM", 328, 118, 80, 17);
@@ -98,6 +99,7 @@ ScreenGroup::ScreenGroup(QWidget* page, ConfigurationPageLinks links) : links_(s
   BTN_Configuracion_Pantalla_Graba = picture(g, "BTN_Configuracion_Pantalla_Graba", 1160, 72, 64, 64,
                                              configpictures::paintSave);
   BTN_Configuracion_Pantalla_Graba->setCursor(Qt::PointingHandCursor);
+  BTN_Configuracion_Pantalla_Graba->setTakesFocusFromControls(true);
   BTN_Configuracion_Pantalla_Graba->setEnabled(false);
   // Made after the save button, so it lies on top and takes the clicks.
   BTN_Configuracion_Pantalla_Disable = picture(g, "BTN_Configuracion_Pantalla_Disable", 1160, 73, 64, 63,

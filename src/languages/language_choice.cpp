@@ -56,6 +56,7 @@ LanguageChoice::LanguageChoice(QWidget* page, LanguageChoiceLinks links) : links
   BTN_Configuracion_Idioma = makeControl<Picture>(g, "BTN_Configuracion_Idioma", 1160, 64, 64, 64);
   BTN_Configuracion_Idioma->setPainter(paintApplyLanguage);
   BTN_Configuracion_Idioma->setCursor(Qt::PointingHandCursor);
+  BTN_Configuracion_Idioma->setTakesFocusFromControls(true);
 
   LBL_Idioma_Guardado = makeControl<Label>(g, "LBL_Idioma_Guardado", 736, 118, 338, 15);
   LBL_Idioma_Guardado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

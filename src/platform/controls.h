@@ -23,12 +23,24 @@ class Clickable : public Base {
  public:
   using Base::Base;
 
+  // A button of a form: a press takes the focus from the window's controls,
+  // as a push button's does, though the button takes none itself, so the
+  // keys that follow reach only the window.
+  void setTakesFocusFromControls(bool takes) { takesFocus_ = takes; }
+
  protected:
-  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+  void mousePressEvent(QMouseEvent* event) override {
+    event->accept();
+    if (!takesFocus_) return;
+    if (QWidget* focus = this->window()->focusWidget()) focus->clearFocus();
+  }
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()))
       emit static_cast<Control*>(this)->clicked();
   }
+
+ private:
+  bool takesFocus_ = false;
 };
 
 // Rectangle-shaped container with an optional background colour.

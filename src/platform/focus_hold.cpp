@@ -176,6 +176,16 @@ void FocusHold::pageShown(const QWidget* page) {
   finish();
 }
 
+void FocusHold::pageChanging(QWidget* focus) {
+  if (handlingKey_) {
+    if (focus) hold(focus);
+    return;
+  }
+  end();
+  // Qt would hand it on to a control of another page, entering that page.
+  if (focus) focus->clearFocus();
+}
+
 void FocusHold::end() {
   closeDelivery();
   finish();
@@ -235,6 +245,10 @@ bool FocusHold::eventFilter(QObject* watched, QEvent* event) {
   if (widget->window() != window_) return false;
   if (type != QEvent::KeyPress) {
     if (!forwarding_) closeDelivery();
+    // A click, wherever it lands, turns the examiner from typing to the
+    // chart. The key preview has handled a release still waiting by now,
+    // on the click's way to the window.
+    if (held_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) finish();
     return false;
   }
   const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -260,7 +274,13 @@ void FocusHold::closeDelivery() {
   press.control = delivery.control;
 }
 
+void FocusHold::keyHandling() {
+  closeDelivery();
+  handlingKey_ = true;
+}
+
 void FocusHold::keyHandled(const QKeyEvent& release) {
+  handlingKey_ = false;
   closeDelivery();
   const auto press = presses_.constFind(keyId(release));
   if (press == presses_.constEnd()) return;

@@ -7,10 +7,15 @@
 
 #include "platform/focus_hold.h"
 
-KeyPreview::KeyPreview(QWidget* window, FocusHold* hold, Handler handler)
-    : QObject(window), window_(window), hold_(hold), handler_(std::move(handler)), repeats_(this, [this] {
-        settle(false);
-      }) {
+KeyPreview::KeyPreview(QWidget* window, FocusHold* hold, Handler handler, std::unique_ptr<RepeatSource> repeats)
+    : QObject(window),
+      window_(window),
+      hold_(hold),
+      handler_(std::move(handler)),
+      repeats_(this, [this] { settle(false); }, std::move(repeats)) {
+  waitLimit_.setSingleShot(true);
+  waitLimit_.setInterval(kLongestWaitMs);
+  connect(&waitLimit_, &QTimer::timeout, this, [this] { settle(true); });
   qApp->installEventFilter(this);
 }
 
@@ -51,6 +56,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
       break;
     case RepeatRule::Verdict::Open:
       waiting_.reset(key.clone());
+      waitLimit_.start();
       break;
     default:
       break;
@@ -58,17 +64,20 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void KeyPreview::settle(bool somethingCame) {
+void KeyPreview::settle(bool openIsReal) {
   if (!waiting_) return;
   const RepeatRule::Verdict verdict = repeats_.verdict(*waiting_);
-  // The server has told of every event it sent before the one that came,
-  // so one still open came from elsewhere and is no repeat.
-  if (verdict == RepeatRule::Verdict::Open && !somethingCame) return;
+  // The server has told of every event it sent before one that came, so a
+  // release still open then came from elsewhere and is no repeat; nor is
+  // one whose message has not come back in all that time.
+  if (verdict == RepeatRule::Verdict::Open && !openIsReal) return;
+  waitLimit_.stop();
   const std::unique_ptr<QKeyEvent> release = std::move(waiting_);
   if (verdict != RepeatRule::Verdict::Repeat) act(*release);
 }
 
 void KeyPreview::act(const QKeyEvent& release) {
+  if (hold_) hold_->keyHandling();
   handler_(release);
   if (hold_) hold_->keyHandled(release);
 }

@@ -51,62 +51,6 @@ RepeatRule::Verdict RepeatRule::take(uint32_t code, uint32_t time) {
   return Verdict::NotSeen;
 }
 
-// The X server's key events as Qt receives them, before it turns them into
-// key events of its own, and the message after each release.
-class RepeatWatch::ServerEvents : public QAbstractNativeEventFilter {
- public:
-  ServerEvents(xcb_connection_t* connection, xcb_atom_t message, std::function<void()> told)
-      : connection_(connection), message_(message), told_(std::move(told)) {}
-
-  bool nativeEventFilter(const QByteArray& type, void* event, qintptr*) override {
-    if (type != "xcb_generic_event_t") return false;
-    const auto* generic = static_cast<const xcb_generic_event_t*>(event);
-    switch (generic->response_type & 0x7f) {
-      case XCB_KEY_PRESS: {
-        const auto* key = static_cast<const xcb_key_press_event_t*>(event);
-        rule.press(key->detail, key->time);
-        return false;
-      }
-      case XCB_KEY_RELEASE: {
-        const auto* key = static_cast<const xcb_key_release_event_t*>(event);
-        send(key->event, rule.release(key->detail, key->time));
-        return false;
-      }
-      case XCB_CLIENT_MESSAGE: {
-        const auto* message = static_cast<const xcb_client_message_event_t*>(event);
-        if (message->type != message_ || message->format != 32) return false;
-        rule.messageReturned(message->data.data32[0]);
-        // The key events before it may still wait to be handed out: the one
-        // who asks hears of it from the event loop, after them.
-        told_();
-        return true;
-      }
-      default:
-        return false;
-    }
-  }
-
-  RepeatRule rule;
-
- private:
-  // To the client that made `window`, this program, through the server.
-  void send(xcb_window_t window, uint32_t number) {
-    xcb_client_message_event_t message;
-    std::memset(&message, 0, sizeof message);
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = message_;
-    message.data.data32[0] = number;
-    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    xcb_flush(connection_);
-  }
-
-  xcb_connection_t* connection_;
-  xcb_atom_t message_;
-  std::function<void()> told_;
-};
-
 namespace {
 
 // The message's name on the server, or none when it cannot be had.
@@ -119,30 +63,83 @@ xcb_atom_t messageAtom(xcb_connection_t* connection) {
   return atom;
 }
 
-}  // namespace
-
-RepeatWatch::RepeatWatch(QObject* parent, std::function<void()> decided) : QObject(parent) {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-  if (!connection) return;
-  const xcb_atom_t message = messageAtom(connection);
-  if (message == XCB_ATOM_NONE) return;
-  server_ = std::make_unique<ServerEvents>(connection, message, [this, decided = std::move(decided)] {
-    QMetaObject::invokeMethod(this, decided, Qt::QueuedConnection);
-  });
-  qGuiApp->installNativeEventFilter(server_.get());
+// Each watch of the program its own.
+uint32_t newIdentity() {
+  static uint32_t last = 0;
+  return ++last;
 }
 
-RepeatWatch::~RepeatWatch() {
-  if (server_ && qGuiApp) qGuiApp->removeNativeEventFilter(server_.get());
+}  // namespace
+
+ServerRepeats::ServerRepeats(uint32_t messageType, Send send)
+    : messageType_(messageType), identity_(newIdentity()), send_(std::move(send)) {}
+
+std::unique_ptr<ServerRepeats> ServerRepeats::ofThisDisplay() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return nullptr;
+  const xcb_atom_t type = messageAtom(connection);
+  if (type == XCB_ATOM_NONE) return nullptr;
+  auto source =
+      std::make_unique<ServerRepeats>(type, [connection, type](uint32_t window, uint32_t watch, uint32_t number) {
+        xcb_client_message_event_t message;
+        std::memset(&message, 0, sizeof message);
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = type;
+        message.data.data32[0] = number;
+        message.data.data32[1] = watch;
+        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        xcb_flush(connection);
+      });
+  qGuiApp->installNativeEventFilter(source.get());
+  return source;
+}
+
+bool ServerRepeats::nativeEventFilter(const QByteArray& type, void* event, qintptr*) {
+  if (type != "xcb_generic_event_t") return false;
+  const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+  switch (generic->response_type & 0x7f) {
+    case XCB_KEY_PRESS: {
+      const auto* key = static_cast<const xcb_key_press_event_t*>(event);
+      rule_.press(key->detail, key->time);
+      return false;
+    }
+    case XCB_KEY_RELEASE: {
+      const auto* key = static_cast<const xcb_key_release_event_t*>(event);
+      send_(key->event, identity_, rule_.release(key->detail, key->time));
+      return false;
+    }
+    case XCB_CLIENT_MESSAGE: {
+      const auto* message = static_cast<const xcb_client_message_event_t*>(event);
+      if (message->type != messageType_ || message->format != 32 || message->data.data32[1] != identity_) return false;
+      rule_.messageReturned(message->data.data32[0]);
+      told();
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+RepeatRule::Verdict ServerRepeats::take(const QKeyEvent& release) {
+  return rule_.take(release.nativeScanCode(), static_cast<uint32_t>(release.timestamp()));
+}
+
+RepeatWatch::RepeatWatch(QObject* parent, std::function<void()> decided, std::unique_ptr<RepeatSource> source)
+    : QObject(parent), source_(std::move(source)) {
+  if (!source_) return;
+  // The key events before the decision may still wait to be handed out: the
+  // one who asks hears of it from the event loop, after them.
+  source_->whenDecided(
+      [this, decided = std::move(decided)] { QMetaObject::invokeMethod(this, decided, Qt::QueuedConnection); });
 }
 
 RepeatRule::Verdict RepeatWatch::verdict(const QKeyEvent& release) {
   // Taken even for a release that the platform marked, to keep step with the
-  // server.
-  const RepeatRule::Verdict seen =
-      server_ ? server_->rule.take(release.nativeScanCode(), static_cast<uint32_t>(release.timestamp()))
-              : RepeatRule::Verdict::NotSeen;
+  // source.
+  const RepeatRule::Verdict seen = source_ ? source_->take(release) : RepeatRule::Verdict::NotSeen;
   // The platform marks a repeat only once it has seen the press behind it.
   if (release.isAutoRepeat()) return RepeatRule::Verdict::Repeat;
   return seen == RepeatRule::Verdict::NotSeen ? RepeatRule::Verdict::Real : seen;

@@ -1,22 +1,10 @@
 #pragma once
-// Which releases of a held key its auto-repeat made, and which one is its
-// real release, whatever Qt marks.
-//
-// Under X a held key comes as its press, then, for each repeat, a release and
-// a press again, both stamped with the time of the repeat (a server with
-// detectable auto-repeat sends the presses alone). Qt marks such a release as
-// a repeat only when the press behind it has already reached the program, and
-// often it has not: the server may send the press many milliseconds after the
-// release. But the server sends its events to the program in the order it
-// makes them, so the program asks it: after each release it sends itself a
-// message through the server. The release is a repeat when the very next key
-// event is a press of the same key within a few milliseconds of its time; it
-// is the key's real release when any other key event, or the message, comes
-// first. So a release is known for what it is as soon as the server can tell,
-// a round trip at most after it arrived, and never later.
-//
-// Elsewhere (Wayland, offscreen) the platform makes the repeats itself and
-// marks them.
+// Which releases of a held key its auto-repeat made. A release is a repeat
+// when the very next key event is a press of the same key within 10 ms of its
+// time; it is the key's real release when any other key event, or the message
+// that the program sends itself through the X server after each release,
+// comes first. Elsewhere than under X the platform marks the repeats itself.
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <cstdint>
 #include <deque>
@@ -32,7 +20,8 @@ class RepeatRule {
  public:
   enum class Verdict { NotSeen, Open, Real, Repeat };
   // The most a repeat's press may come after its release on the server's
-  // clock; a human lets go of a key and presses it again far later.
+  // clock, the tolerance Qt itself uses: a human lets go of a key and
+  // presses it again far later.
   static constexpr uint32_t kRepeatSlackMs = 10;
 
   void press(uint32_t code, uint32_t time);
@@ -63,22 +52,71 @@ class RepeatRule {
   uint32_t messages_ = 0;
 };
 
-// The rule applied to the platform's key events: under X it watches the
-// server's events and sends the messages; elsewhere it trusts the platform's
-// marks.
+// What tells the releases that the platform leaves unmarked.
+class RepeatSource {
+ public:
+  virtual ~RepeatSource() = default;
+  // What `release` is: Open while the source has not told yet, NotSeen when
+  // it knows nothing of it. Asked once for each release as it comes, and
+  // again for one left open until it is decided.
+  virtual RepeatRule::Verdict take(const QKeyEvent& release) = 0;
+  // `decided` runs once a release that was open has been decided.
+  void whenDecided(std::function<void()> decided) { decided_ = std::move(decided); }
+
+ protected:
+  void told() const {
+    if (decided_) decided_();
+  }
+
+ private:
+  std::function<void()> decided_;
+};
+
+// The X server as the source. Under X a held key comes as its press, then,
+// for each repeat, a release and a press again, both stamped with the time
+// of the repeat (a server with detectable auto-repeat sends the presses
+// alone). Qt marks such a release as a repeat only when the press behind it
+// has already reached the program, and often it has not: the server may send
+// the press many milliseconds after the release. But the server sends its
+// events in the order it makes them, so after each release the program sends
+// itself a message through the server, and the rule decides by what comes
+// first: a round trip at most after the release.
+class ServerRepeats : public RepeatSource, public QAbstractNativeEventFilter {
+ public:
+  // Sends message `number` of the watch `watch` to the client that made
+  // `window` (this program), through the server.
+  using Send = std::function<void(uint32_t window, uint32_t watch, uint32_t number)>;
+  // The messages are of the server's type `messageType`.
+  ServerRepeats(uint32_t messageType, Send send);
+  // The source on the program's connection to its X server, watching the
+  // server's events as Qt receives them; none elsewhere.
+  static std::unique_ptr<ServerRepeats> ofThisDisplay();
+
+  // The server's events before Qt turns them into its own. A message is
+  // taken only when it carries this watch's identity: another watch of the
+  // program sees the same events and sends its own messages.
+  bool nativeEventFilter(const QByteArray& type, void* event, qintptr* result) override;
+  RepeatRule::Verdict take(const QKeyEvent& release) override;
+
+ private:
+  RepeatRule rule_;
+  const uint32_t messageType_;
+  const uint32_t identity_;
+  Send send_;
+};
+
+// The source's verdicts together with the platform's marks.
 class RepeatWatch : public QObject {
  public:
   // `decided` runs from the event loop once a release that was still open
-  // has been decided.
-  RepeatWatch(QObject* parent, std::function<void()> decided);
-  ~RepeatWatch() override;
+  // has been decided; with no `source`, the platform's marks alone count.
+  RepeatWatch(QObject* parent, std::function<void()> decided, std::unique_ptr<RepeatSource> source);
 
   // What `release` is: a repeat, the key's real release, or, while the
-  // server has not told yet, open. Asked once for each release as it comes,
+  // source has not told yet, open. Asked once for each release as it comes,
   // and again for one left open until it is decided.
   RepeatRule::Verdict verdict(const QKeyEvent& release);
 
  private:
-  class ServerEvents;
-  std::unique_ptr<ServerEvents> server_;  // under X only
+  std::unique_ptr<RepeatSource> source_;
 };

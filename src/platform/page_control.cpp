@@ -40,8 +40,8 @@ void PageControl::setPageIndex(int index) {
   const bool leaving = old && focus && (focus == old || old->isAncestorOf(focus));
   // Hiding a page that holds the focus would let the toolkit hand the focus
   // to a control of another page, which would count as entering that page:
-  // the control keeps it instead.
-  if (leaving && hold_) hold_->hold(focus);
+  // the control keeps it, or loses it, first.
+  if (hold_) hold_->pageChanging(leaving ? focus : nullptr);
   if (old) old->hide();
   index_ = index;
   QWidget* const now = activePage();

@@ -26,9 +26,11 @@ class PageControl : public QWidget, public ArrangesChildren {
   // Values below -1, from the page count up and the current index are
   // ignored; -1 shows no page. The change takes effect before this returns.
   // A control with the focus on the page left keeps the focus while its page
-  // is hidden (focus_hold.h), and has it back when the page shows again,
-  // entering no page. Only a direct child of the page left hands the focus
-  // to the new page, which it enters (to none on -1).
+  // is hidden when a key's release changes the page, and has it back when
+  // the page shows again, entering no page; any other change takes the focus
+  // from it, entering no page either (focus_hold.h). Only a direct child of
+  // the page left hands the focus to the new page, which it enters (to none
+  // on -1).
   void setPageIndex(int index);
   QWidget* activePage() const { return page(index_); }
   // A page that is not in the control gives index -1.

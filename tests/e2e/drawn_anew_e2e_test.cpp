@@ -48,7 +48,8 @@ TEST_F(DrawnAnew, ALanguageSwitchLeavesNoTraceOnTheConfigurationPage) {
   const QString activate = clickInPage(client + QPoint(1160 + 32, 64 + 32));
   const QString listChanged = changedIn(QRect(kPageOrigin + client + QPoint(24, 16), QSize(1192, 40)));
   const QString nameChanged = changedIn(QRect(kPageOrigin + client + QPoint(24, 64), QSize(400, 40)));
-  const QString savedCleared = plainIn(QRect(kPageOrigin + client + QPoint(736, 118), QSize(338, 15)));
+  const QRect savedLabel(kPageOrigin + client + QPoint(736, 118), QSize(338, 15));
+  const QString savedCleared = plainIn(savedLabel);
   // Spanish shows at start; each language in turn, Spanish last. The list
   // takes the focus with the click on its first item, and Right selects the
   // next one (no arrow moves from the configuration page to the right): the
@@ -57,16 +58,18 @@ TEST_F(DrawnAnew, ALanguageSwitchLeavesNoTraceOnTheConfigurationPage) {
   // save button's click shows the new language's name, and with it the
   // saved-data message until the timer clears it: the wait is for the name,
   // as a click at the end of the timer's first period may find the message
-  // cleared before it is drawn. The page drawn anew is the same page left
-  // and opened again, with the list's focus and selection restored the same
-  // way.
+  // cleared before it is drawn. The button takes the focus from the list.
+  // The page drawn anew is the same page left and opened again, with the
+  // list's selection restored the same way and the language saved again,
+  // which changes no text: the wait is for its message, in a fresh period of
+  // the timer, and for the message to clear.
   QStringList steps = {"key:d", untilIndicatorOf(3)};
   for (const int language : {2, 3, 4, 5, 6, 7, 8, 9, 1}) {
     QStringList select = {firstItem, listChanged};
     for (int i = 1; i < language; ++i) select << "key:Right" << listChanged;
     steps << select << activate << nameChanged << savedCleared << QStringLiteral("shot:switched%1").arg(language);
-    steps << "key:Escape" << untilIndicatorOf(0) << "key:d" << untilIndicatorOf(3) << select
-          << QStringLiteral("shot:anew%1").arg(language);
+    steps << "key:Escape" << untilIndicatorOf(0) << "key:d" << untilIndicatorOf(3) << select << activate
+          << changedIn(savedLabel) << savedCleared << QStringLiteral("shot:anew%1").arg(language);
   }
   const Session run = play(dir.path(), shots(), steps);
   ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();

@@ -80,7 +80,26 @@ QString clickInPage(const QPoint& inPage) {
   return QStringLiteral("click:%1,%2").arg(p.x()).arg(p.y());
 }
 
+QString clickBarButton(int n) {
+  // The stored lefts of the 26 buttons, 22 px wide, in the bar whose 600-px
+  // container is centred in the 1280-px footer, under the 736-px page control.
+  static constexpr int kButtonLefts[26] = {0,   22,  45,  69,  92,  115, 137, 161, 183, 206, 229, 252, 276,
+                                           298, 321, 345, 367, 390, 413, 436, 460, 483, 506, 529, 551, 575};
+  return QStringLiteral("click:%1,%2").arg(340 + kButtonLefts[n - 1] + 11).arg(736 + 15 + 12);
+}
+
+namespace {
+// The screen group's client area begins 15 + 2, 15 + 24 pixels into the page.
+const QPoint kScreenGroupInPage(15 + 2, 15 + 24);
+}  // namespace
+
 QString clickInScreenGroup(int left, int top, int width, int height) {
-  // The screen group's client area begins 15 + 2, 15 + 24 pixels into the page.
-  return clickInPage(QPoint(15 + 2 + left + width / 2, 15 + 24 + top + height / 2));
+  return clickInPage(kScreenGroupInPage + QPoint(left + width / 2, top + height / 2));
+}
+
+QStringList ScreenGroupClicks::calculateAndSave() const {
+  // Where the save button at 1160, 72 shows its white label, and the warning
+  // picture over it, at 1160, 73, the yellow of its triangle.
+  const QPoint inButton = kPageOrigin + kScreenGroupInPage + QPoint(1160 + 19, 72 + 48);
+  return {calculate, untilPixel(inButton, Qt::white), save, untilPixel(inButton, QColor(0xFF, 0xC8, 0x20))};
 }

@@ -52,6 +52,9 @@ void expectLineShown(const QString& shotPath, const ExampleLine& line);
 // The step that clicks at a point of the page.
 QString clickInPage(const QPoint& inPage);
 
+// The step that clicks bar button n (1..26), which opens page n − 1.
+QString clickBarButton(int n);
+
 // The step that clicks in the middle of a control of the configuration
 // page's screen group, given at its design place and size in the group.
 QString clickInScreenGroup(int left, int top, int width, int height);
@@ -63,6 +66,9 @@ struct ScreenGroupClicks {
   QString distance = clickInScreenGroup(904, 48, 80, 25);
   QString calculate = clickInScreenGroup(568, 32, 64, 65);
   QString save = clickInScreenGroup(1160, 72, 64, 64);
+  // Both, each waited for by what it shows: the save button uncovered, then
+  // covered again by its warning picture.
+  QStringList calculateAndSave() const;
 };
 
 // The steps that empty a focused edit of up to six characters from its

@@ -12,10 +12,6 @@
 
 namespace {
 
-// The stored lefts of the 26 bar buttons, 22 px wide.
-constexpr int kButtonLefts[26] = {0,   22,  45,  69,  92,  115, 137, 161, 183, 206, 229, 252, 276,
-                                  298, 321, 345, 367, 390, 413, 436, 460, 483, 506, 529, 551, 575};
-
 QColor at(const QImage& screen, int x, int y) { return QColor(screen.pixel(kPageOrigin + QPoint(x, y))); }
 
 bool anyYellow(const QImage& screen, const QRect& area) {
@@ -136,12 +132,8 @@ TEST_F(NavigationEndToEnd, EveryBarButtonOpensItsPage) {
   for (int n = 2; n <= 26; ++n) order.push_back(n);
   order.push_back(1);
   QStringList steps;
-  for (const int n : order) {
-    // The bar: its container centred in the footer, under the 736-px page control.
-    const QPoint button(340 + kButtonLefts[n - 1] + 11, 736 + 15 + 12);
-    steps << QStringLiteral("click:%1,%2").arg(button.x()).arg(button.y()) << untilIndicatorOf(n - 1)
-          << QStringLiteral("shot:bar%1").arg(n);
-  }
+  for (const int n : order)
+    steps << clickBarButton(n) << untilIndicatorOf(n - 1) << QStringLiteral("shot:bar%1").arg(n);
   const Session run = play(dir.path(), shots(), steps);
   ASSERT_TRUE(run.finished && run.output.contains(QStringLiteral("DONE"))) << run.output.toStdString();
   for (int n = 1; n <= 26; ++n) {

@@ -77,7 +77,9 @@ TEST_F(EndToEnd, CalibrationSavedSizesTheChartNowAndAtTheNextStart) {
   QDir().mkpath(shots());
   const ScreenGroupClicks at;
   // Line 11, then up to the configuration page; an empty width first, whose
-  // warning must leave the focus in the edit; then 400 × 225 mm at 3000 mm.
+  // warning leaves the keys to the window; then 400 × 225 mm at 3000 mm, the
+  // width typed after a click into its edit again, as the calculate button
+  // takes the focus as a push button does.
   // The warning that counts waits for the timer's first tick, which would
   // hide it at once: a first warning is shown until a tick hides it, and
   // the timer, then stopped, starts a full period with the second. The
@@ -89,7 +91,7 @@ TEST_F(EndToEnd, CalibrationSavedSizesTheChartNowAndAtTheNextStart) {
   steps << kEmptyEdit << at.calculate << at.calculate << untilPixel(popupCorner, popup)
         << untilPixel(popupCorner, popup, false);
   steps << at.calculate << untilPixel(popupCorner, popup) << "shot:warning";
-  steps << keypad("400") << at.sizeV << kEmptyEdit << keypad("225") << at.calculate << at.distance << kEmptyEdit
+  steps << at.sizeH << keypad("400") << at.sizeV << kEmptyEdit << keypad("225") << at.calculate << at.distance << kEmptyEdit
         << keypad("3000") << at.save << "key:Escape" << "key:9" << untilIndicatorOf(6) << "shot:saved";
   const Session first = play(dir.path(), shots(), steps);
   ASSERT_TRUE(first.finished && first.output.contains(QStringLiteral("DONE"))) << first.output.toStdString();

@@ -136,10 +136,10 @@ std::vector<int> litIndicators(const PageIndicators& indicators) {
   return numbers;
 }
 
-QByteArray savedScreenFile(int distance, const char* ratio) {
-  return QByteArray("[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Resolucion_V=1080\n"
-                    "GLO_PANTALLA_Tamano_H=550\nGLO_PANTALLA_Tamano_V=320\nGLO_PANTALLA_Pixel_milimetro=") +
-         ratio + "\nGLO_Distancia_Exploracion=" + QByteArray::number(distance) +
+QByteArray savedScreenFile(int distance, const char* ratio, int widthMm, int heightMm) {
+  return "[Pantalla]\nGLO_PANTALLA_Resolucion_H=1920\nGLO_PANTALLA_Resolucion_V=1080\nGLO_PANTALLA_Tamano_H=" +
+         QByteArray::number(widthMm) + "\nGLO_PANTALLA_Tamano_V=" + QByteArray::number(heightMm) +
+         "\nGLO_PANTALLA_Pixel_milimetro=" + ratio + "\nGLO_Distancia_Exploracion=" + QByteArray::number(distance) +
          "\n[Configuracion]\nGLO_Primera_Vez=1\n";
 }
 

@@ -92,10 +92,11 @@ class PageIndicators;
 std::vector<int> litIndicators(const PageIndicators& indicators);
 
 // The configuration files the tests start from. Screen data saved once: a
-// 1920 × 1080 screen of 550 × 320 mm at `ratio` pixels per millimetre, as
-// the file writes it, examined from `distance` mm; by default the worked
-// example's 3.4909091 px per mm at 2500 mm.
-QByteArray savedScreenFile(int distance = 2500, const char* ratio = "3.49090909957886");
+// 1920 × 1080 screen of `widthMm` × `heightMm` at `ratio` pixels per
+// millimetre, as the file writes it, examined from `distance` mm; by default
+// the worked example's 550 × 320 mm, 3.4909091 px per mm, at 2500 mm.
+QByteArray savedScreenFile(int distance = 2500, const char* ratio = "3.49090909957886", int widthMm = 550,
+                           int heightMm = 320);
 // The section that saves `family` as the default optotype family.
 QByteArray defaultFamilySection(int family);
 // The screen data saved once, with `language` as the interface language.

@@ -1,7 +1,11 @@
 // The rule that tells a held key's repeats from its real release, on the X
-// server's key events in the order it sends them.
+// server's key events in the order it sends them; and the watches that ask
+// the server, each hearing only its own answers.
+#include <QKeyEvent>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -111,6 +115,66 @@ TEST(RepeatRule, RemembersEveryReleaseStillOnItsWay) {
   EXPECT_EQ(static_cast<int>(rule.take(kRight, 11100)), static_cast<int>(Verdict::Open));
   rule.messageReturned(message);
   EXPECT_EQ(static_cast<int>(rule.take(kRight, 11100)), static_cast<int>(Verdict::Real));
+}
+
+// A watch of the program and the messages it sent, as the server's event
+// filter sees them.
+struct Watch {
+  struct Sent {
+    uint32_t window, watch, number;
+  };
+  std::vector<Sent> sent;
+  ServerRepeats source{kMessageType, [this](uint32_t window, uint32_t watch, uint32_t number) {
+                         sent.push_back({window, watch, number});
+                       }};
+  static constexpr uint32_t kMessageType = 321;
+
+  bool sees(void* event) { return source.nativeEventFilter("xcb_generic_event_t", event, nullptr); }
+};
+
+TEST(ServerRepeats, EachWatchTakesItsOwnAnswersOnly) {
+  // Two watches of one program see the same release of Right in window 7:
+  // each sends a message of its own, the first of its numbering.
+  Watch first, second;
+  xcb_key_release_event_t release;
+  std::memset(&release, 0, sizeof release);
+  release.response_type = XCB_KEY_RELEASE;
+  release.detail = kRight;
+  release.time = 1660;
+  release.event = 7;
+  // Qt goes on to make its own key event of it.
+  EXPECT_FALSE(first.sees(&release));
+  EXPECT_FALSE(second.sees(&release));
+  ASSERT_EQ(first.sent.size(), 1u);
+  ASSERT_EQ(second.sent.size(), 1u);
+  EXPECT_EQ(first.sent[0].window, 7u);
+  EXPECT_EQ(first.sent[0].number, second.sent[0].number);
+  EXPECT_NE(first.sent[0].watch, second.sent[0].watch);
+
+  QKeyEvent right(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, kRight, 0, 0);
+  right.setTimestamp(1660);
+  const auto answer = [](const Watch::Sent& sent) {
+    xcb_client_message_event_t message;
+    std::memset(&message, 0, sizeof message);
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = sent.window;
+    message.type = Watch::kMessageType;
+    message.data.data32[0] = sent.number;
+    message.data.data32[1] = sent.watch;
+    return message;
+  };
+  // The first watch's answer: it takes it, and the second, whose own
+  // message bears the same number, still waits for its own.
+  xcb_client_message_event_t toFirst = answer(first.sent[0]);
+  EXPECT_FALSE(second.sees(&toFirst));
+  EXPECT_TRUE(first.sees(&toFirst));
+  EXPECT_EQ(static_cast<int>(second.source.take(right)), static_cast<int>(Verdict::Open));
+  EXPECT_EQ(static_cast<int>(first.source.take(right)), static_cast<int>(Verdict::Real));
+  xcb_client_message_event_t toSecond = answer(second.sent[0]);
+  EXPECT_FALSE(first.sees(&toSecond));
+  EXPECT_TRUE(second.sees(&toSecond));
+  EXPECT_EQ(static_cast<int>(second.source.take(right)), static_cast<int>(Verdict::Real));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The platform's focus hold: a control that has the focus when the program
-// changes the page keeps it, the keys that follow reach it as well as the key
-// preview, it has Qt's focus back with its page and no page is entered on the
-// way, and the hold ends at the first key the control does not take.
+// The platform's focus hold: a control that has the focus when a key's
+// release changes the page keeps it, the keys that follow reach it as well as
+// the key preview, it has Qt's focus back with its page and no page is
+// entered on the way, and the hold ends at the first key the control does not
+// take. A page change that no key makes takes the focus.
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,9 +12,11 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/align.h"
+#include "platform/controls.h"
 #include "platform/focus_hold.h"
 #include "platform/key_preview.h"
 #include "platform/page_control.h"
@@ -184,6 +187,51 @@ TEST_F(Held, AClickIntoAnotherControlTakesTheFocus) {
   EXPECT_EQ(other->text(), QStringLiteral("0"));
   EXPECT_EQ(digits->text(), QStringLiteral("1"));
   EXPECT_FALSE(digits->hasFocus());
+}
+
+TEST_F(Held, APageChangeThatNoKeyMakesTakesTheFocus) {
+  // A bar in the window's corner, over the pages, opens the third page.
+  auto* bar = new Panel(&window);
+  bar->setGeometry(380, 180, 20, 20);
+  bar->show();
+  QObject::connect(bar, &Panel::clicked, [this] { pages->setPageIndex(2); });
+  const auto click = [this] { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(390, 190)); };
+  const struct {
+    const char* name;
+    const char* typed;  // the digits typed into the edit before the change
+    std::function<void()> change;
+  } cases[] = {{"a click, the edit on the page shown", "", click},
+               {"a click, the edit held", "1", click},
+               {"the program, the edit held", "1", [this] { pages->setPageIndex(2); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pages->setPageIndex(0);
+    digits->clear();
+    digits->setFocus();
+    keys(c.typed);
+    QSignalSpy entered(pages, &PageControl::pageEntered);
+    c.change();
+    EXPECT_EQ(pages->pageIndex(), 2);
+    EXPECT_EQ(hold->held(), nullptr);
+    EXPECT_EQ(focus(), nullptr);
+    // The keys that follow reach the key preview only, and the edit's page
+    // shows again without the focus in it.
+    key(Qt::Key_1);
+    key(Qt::Key_0);
+    EXPECT_EQ(pages->pageIndex(), 0);
+    EXPECT_EQ(digits->text(), QString::fromLatin1(c.typed));
+    EXPECT_FALSE(digits->hasFocus());
+    EXPECT_EQ(entered.count(), 0);
+  }
+  // A direct child of the page left still hands the focus to the new page.
+  pages->setPageIndex(0);
+  pages->setPageIndex(2);
+  direct->setFocus();
+  QSignalSpy entered(pages, &PageControl::pageEntered);
+  pages->setPageIndex(1);
+  EXPECT_EQ(focus(), pages->page(1));
+  ASSERT_EQ(entered.count(), 1);
+  EXPECT_EQ(entered.takeFirst().at(0).toInt(), 1);
 }
 
 TEST_F(Held, TheWindowsActivationComingBackKeepsTheHold) {
